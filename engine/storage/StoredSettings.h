@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Small values in the plain file settings.json of the save folder. Every change is written at once. A file that
+/// cannot be read counts as empty, and a value of the wrong type as missing.
+namespace engine::StoredSettings {
+
+std::optional<std::int64_t> FindInt(std::string_view key);
+std::optional<std::string> FindText(std::string_view key);
+void SetInt(std::string_view key, std::int64_t value);
+void SetText(std::string_view key, std::string_view value);
+
+}  // namespace engine::StoredSettings
