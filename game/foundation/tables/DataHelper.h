@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Loads the text of tables and maps.
+struct DataHelper {
+    /// The text without the white space at its end; none when it is missing or blank. Resources are found whatever
+    /// their extension.
+    static std::optional<std::string> LoadTextAsset(std::string_view filename, std::string_view extension = {});
+    /// The same for a text that the game cannot do without: throws a ContentError.
+    static std::string RequireTextAsset(std::string_view filename, std::string_view extension);
+};
