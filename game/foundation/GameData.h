@@ -32,7 +32,7 @@ public:
     /// Open cells that the altar needs.
     static constexpr int latticeMinNum = 12;
     /// The player's group in a trial of the reward wheel's odds; empty for none.
-    static inline RunStatic<std::string> ABValue;
+    static inline RunStatic<std::string> ABValue{""};
 
     void Describe(Fields& fields) override;
     void Initialize();
