@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ private:
     };
     /// A scene object that the clips move, and its transform at rest.
     struct DrivenObject {
+        std::size_t target = 0;
         Ref<SceneObject> object;
         Vec3 position;
         Quat rotation;
@@ -69,13 +71,15 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    void Rewind();
     void Request(const AnimationState& state);
     void Enter(const AnimationState& state);
     const AnimationState& RestingState() const;
     void Advance(float seconds);
     void QueueEventsUpTo(float time);
     void Deliver(std::string_view event);
-    TrackPose Sample(int target) const;
+    TrackPose Sample(std::size_t target) const;
+    std::optional<bool> IsShown(std::size_t target) const;
     void DriveObjects();
 
     const AnimationSet* set_ = nullptr;
