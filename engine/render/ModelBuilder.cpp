@@ -365,7 +365,7 @@ private:
     void AddTriangles(const Shapes::Triangles& triangles, const Context& context) {
         float bottom = std::numeric_limits<float>::max(), top = -bottom;
         for (const Shapes::Triangle& triangle : triangles)
-            for (const Vec3 p : triangle.corners) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+            for (const Vec3& p : triangle.corners) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
         const bool insideOut = glm::determinant(context.matrix) < 0;
 
         for (Shapes::Triangle triangle : triangles) {
@@ -387,12 +387,13 @@ private:
         const Color color = context.color * shade;
         if (model_.vertices.empty()) model_.bounds = {position, position};
         model_.bounds.Include(position);
-        model_.vertices.push_back({.position = position,
-                                   .normal = normal,
-                                   .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(context.color.a)},
-                                   .part = static_cast<std::uint8_t>(context.part),
-                                   .team = ToByte(context.team),
-                                   .glow = ToByte(context.glow)});
+        model_.vertices.push_back(
+            {.position = position,
+             .normal = normal,
+             .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(context.color.a)},
+             .part = static_cast<std::uint8_t>(context.part),
+             .team = ToByte(context.team),
+             .glow = ToByte(context.glow)});
     }
 
     Model& model_;

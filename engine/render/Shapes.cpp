@@ -44,7 +44,7 @@ std::vector<Loop> Turn(std::span<const Vec3> profile, int sides, float arc) {
     const float step = std::min(arc, 360.f) / static_cast<float>(sides);
     const float first = closed ? step / 2 : (360 - arc) / 2;
     std::vector<Loop> loops;
-    for (const Vec3 point : profile) {
+    for (const Vec3& point : profile) {
         Loop& loop = loops.emplace_back();
         for (int i = 0; i <= sides; ++i) {
             const float angle = (first + step * static_cast<float>(closed ? i % sides : i)) * kDegToRad;
@@ -167,7 +167,7 @@ Triangles Extrude(std::vector<Vec2> outline, float depth) {
 Triangles Blade(std::vector<Vec2> outline, float depth) {
     Orient(outline);
     Vec2 middle;
-    for (const Vec2 point : outline) middle += point / static_cast<float>(outline.size());
+    for (const Vec2& point : outline) middle += point / static_cast<float>(outline.size());
     Triangles triangles;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec3 a{outline[i], 0}, b{outline[(i + 1) % outline.size()], 0};
