@@ -28,6 +28,9 @@ public:
     struct promise_type {
         enum class Wait { GameTime, RealTime, EndOfFrame };
 
+        // Without a constructor, the members below would be initialised from the routine's arguments.
+        promise_type() = default;
+
         Routine get_return_object() { return Routine{Frame::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,0 +1,78 @@
+#include "engine/scene/Engine.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/messaging/MessageDispatcher.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) {
+    // State that was touched outside any run must not leak into this one.
+    detail::EndRun();
+    Log::Reset();
+    Resources::SetFolders(options.dataFolders);
+    Application::SetSaveDir(options.saveDir);
+    Screen::SetSize(options.width, options.height);
+    Random::Stream() = RandomStream(options.seed);
+    if (options.simulateDates) Dates::Simulate(DateTime::FromUnixSeconds(std::floor(Dates::UtcNow().UnixSeconds())));
+}
+
+Engine::~Engine() {
+    SceneGraph::Get().DestroyEverything();
+    detail::EndRun();
+    MainThread::DiscardPosted();
+}
+
+void Engine::Step() {
+    SceneGraph& scene = SceneGraph::Get();
+    Time::BeginStep();
+    // STEP ORDER: input (platform)
+
+    // STEP ORDER: UI events (ui)
+
+    MainThread::RunPosted();
+    MessageDispatcher::ApplyPending();
+    scene.RunFirstFrames();
+    StepPhysics();
+    scene.RunFrames();
+    Routines::ResumeDue();
+    Tweens::Advance();
+    // STEP ORDER: animators (figures)
+
+    scene.RunLateFrames();
+    Routines::ResumeAtEndOfFrame();
+    // STEP ORDER: layout, particles (ui, render)
+
+    scene.FinishStep();
+}
+
+void Engine::StepPhysics() {
+    for (physicsLag_ += Time::Delta(); physicsLag_ >= Time::kPhysicsStep; physicsLag_ -= Time::kPhysicsStep) {
+        SceneGraph::Get().RunPhysicsSteps();
+        // STEP ORDER: physics step and contacts (platform)
+    }
+}
+
+void Engine::Advance(double seconds) {
+    const auto steps = std::llround(seconds * Time::kStepsPerSecond);
+    for (long long step = 0; step < steps && !Application::IsQuitRequested(); ++step) Step();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused != std::exchange(paused_, paused)) SceneGraph::Get().NotifyPause(paused);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(quit_, true)) SceneGraph::Get().NotifyQuit();
+}
+
+}  // namespace engine
