@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Model;
+struct Model;
 
 /// Moves the parts of a model. It is asked only when the model is drawn.
 class PoseSource {
