@@ -28,7 +28,7 @@ inline constexpr int kLargestImage = kPageSize - 8;
 /// Four bytes a pixel (red, green, blue, alpha), premultiplied, top row first. Its edge pixels are repeated around it,
 /// so that no neighbour bleeds in.
 AtlasRegion Add(int width, int height, std::span<const std::uint8_t> rgba);
-/// A white image from one byte of coverage a pixel, as for a glyph.
+/// A white image from one byte of coverage a pixel, as for a glyph. It has a transparent margin.
 AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
 /// Changes when the atlas has been emptied, which happens only between frames. Older regions are void then.
 int Generation();

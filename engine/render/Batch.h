@@ -25,6 +25,8 @@ struct View {
     float PixelsPerUnit(Vec3 world) const;
     /// False when the sphere lies wholly outside the view.
     bool Sees(Vec3 center, float radius) const;
+    /// From 0 in clear air to 1.
+    float FogAt(Vec3 world) const { return Clamp01((DepthOf(world) - fogStart) * fogPerUnit); }
 
     Vec3 position, right, up, forward;
     LayerMask layers;
@@ -33,6 +35,9 @@ struct View {
     Vec2 halfSize;
     float pixelHeight;
     float nearPlane, farPlane;
+    float fogStart;
+    /// 0 without fog.
+    float fogPerUnit;
 };
 
 struct BatchVertex {
@@ -61,6 +66,8 @@ public:
     /// Cuts off what lies outside a rectangle of world x and y.
     void SetClip(std::optional<Rect> clip) { state_.clip = clip; }
     void SetMaterial(Material material);
+    /// Adds light instead of covering, as an additive material does.
+    void SetAdditive() { state_.shader = Material::Shader::Additive; }
     /// The space of a hole material's parameters.
     void SetCanvas(const Mat4& canvasToWorld) { state_.canvas = canvasToWorld; }
 
@@ -78,8 +85,9 @@ public:
     /// renderers that the camera does not see are left alone.
     void DrawNested(Renderer& renderer);
 
-    /// For the code that draws a frame: gives a renderer its turn, unless it has had it.
-    void DrawInTurn(Renderer& renderer);
+    /// Draws every renderer that the camera sees, in order.
+    void DrawScene();
+    /// For solid triangles.
     DrawList& List() const { return list_; }
 
 private:
@@ -94,6 +102,7 @@ private:
     };
     struct Polygon;
 
+    bool Shows(const Renderer& renderer) const;
     void Draw(Renderer& renderer, const State& state);
     void AddPolygon(int page, Polygon& polygon);
     void EmitAroundHole(int page, const Polygon& polygon);

@@ -1,0 +1,148 @@
+#include "engine/render/ModelRenderer.h"
+
+#include <array>
+
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/Batch.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+namespace {
+
+/// A clip may take parts this far beyond the bounds at rest.
+constexpr float kPoseReach = 2;
+
+/// One part of a model, placed in the world.
+struct PlacedPart {
+    PlacedPart() = default;
+    PlacedPart(const Mat4& matrix, const View& view) : axes(matrix), origin(matrix[3]) {
+        // The cofactors turn normals under any scale, and serve as the inverse without a division.
+        normals = {glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])};
+        const float volume = glm::dot(axes[0], normals[0]);
+        if (volume < 0) normals *= -1.f;
+        eye = (view.orthographic ? -view.forward : view.position - origin) * normals;
+        eyeWeight = view.orthographic ? 0 : std::abs(volume);
+    }
+
+    bool FacesCamera(const ModelVertex& corner) const {
+        return glm::dot(corner.normal, eye - corner.position * eyeWeight) > 0;
+    }
+    Vec3 Place(Vec3 position) const { return axes * position + origin; }
+
+    glm::mat3 axes;
+    Vec3 origin;
+    glm::mat3 normals;
+    /// The camera in the part's own space, in homogeneous form.
+    Vec3 eye;
+    float eyeWeight = 0;
+};
+
+using PlacedParts = std::array<PlacedPart, Model::kMaxParts>;
+
+/// Works out the one colour of a face.
+class FaceShader {
+public:
+    FaceShader(Material material, Color tint)
+        : plain_(ToVec4(tint.WithAlpha(tint.a * material.GetColor().a)) / 255.f),
+          team_(ToVec4(tint * material.GetColor()) / 255.f),
+          lit_(material.GetShader() == Material::Shader::Lit || material.GetShader() == Material::Shader::Transparent) {
+        const Lighting& lighting = Lighting::Current();
+        toSun_ = -Normalized(lighting.sunDirection);
+        sun_ = Vec3{ToVec4(lighting.sunColor)};
+        ambient_ = Vec3{ToVec4(lighting.skyColor + lighting.groundColor)} / 2.f;
+        skyward_ = Vec3{ToVec4(lighting.skyColor - lighting.groundColor)} / 2.f;
+    }
+
+    Vec4 Shade(const ModelVertex& corner, const PlacedPart& part) const {
+        const auto& bytes = corner.color;
+        const Vec4 color = Vec4{bytes[0], bytes[1], bytes[2], bytes[3]} * (corner.team ? team_ : plain_);
+        if (!lit_ || corner.glow) return color;
+        const Vec3 normal = glm::normalize(part.normals * corner.normal);
+        return color * Vec4{ambient_ + skyward_ * normal.y + sun_ * std::max(0.f, glm::dot(normal, toSun_)), 1};
+    }
+
+private:
+    Vec4 plain_, team_;
+    bool lit_;
+    Vec3 toSun_, sun_, ambient_, skyward_;
+};
+
+/// Calls `emit(a, b, c, color)`, in world space, for each face that is turned towards the camera.
+template <class Emit>
+void ForFrontFaces(const Model& model, const PlacedParts& parts, const FaceShader& shader, Emit emit) {
+    const ModelVertex* const end = model.vertices.data() + model.vertices.size();
+    for (const ModelVertex* face = model.vertices.data(); face != end; face += 3) {
+        const PlacedPart& part = parts[face->part];
+        if (!part.FacesCamera(*face)) continue;
+        emit(part.Place(face[0].position), part.Place(face[1].position), part.Place(face[2].position),
+             shader.Shade(*face, part));
+    }
+}
+
+void AddSolid(DrawList& list, const Model& model, const PlacedParts& parts, const FaceShader& shader) {
+    DrawList::SolidVertex* const first = list.BeginSolid(static_cast<int>(model.vertices.size()));
+    DrawList::SolidVertex* out = first;
+    ForFrontFaces(model, parts, shader, [&](Vec3 a, Vec3 b, Vec3 c, Vec4 color) {
+        const std::uint32_t packed = PackColor(color);
+        *out++ = {a, packed};
+        *out++ = {b, packed};
+        *out++ = {c, packed};
+    });
+    list.EndSolid(static_cast<int>(out - first));
+}
+
+void AddBlended(Batch& batch, const Model& model, const PlacedParts& parts, const FaceShader& shader) {
+    ForFrontFaces(model, parts, shader, [&](Vec3 a, Vec3 b, Vec3 c, Vec4 shade) {
+        const Color color{shade.x, shade.y, shade.z, shade.w};
+        batch.AddTriangle(Batch::kNoImage, {a, {}, color}, {b, {}, color}, {c, {}, color});
+    });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ModelRenderer);
+
+void ModelRenderer::SetPoseSource(const Object* owner, const PoseSource* source) {
+    poseOwner_ = owner ? owner->GetHandle() : Handle{};
+    poseSource_ = source;
+}
+
+Bounds ModelRenderer::LocalBounds() const {
+    return model_ ? model_->bounds : Bounds{};
+}
+
+Renderer::Pass ModelRenderer::GetPass() const {
+    const Material::Shader shader = GetMaterial().GetShader();
+    const bool opaque = shader == Material::Shader::Lit || shader == Material::Shader::Unlit;
+    return opaque && tint.a >= 1 && !onTop ? Pass::Solid : Pass::Blended;
+}
+
+void ModelRenderer::Draw(Batch& batch) {
+    if (!model_ || tint.a <= 0) return;
+    const bool posed = poseSource_ && poseOwner_.IsAlive();
+    const Bounds bounds = WorldBounds();
+    if (!batch.GetView().Sees(bounds.Center(), glm::length(bounds.Size()) / 2 * (posed ? kPoseReach : 1))) return;
+
+    const std::size_t partCount = model_->parts.size();
+    std::array<Mat4, Model::kMaxParts> pose;
+    if (posed) poseSource_->Pose(*model_, std::span{pose}.first(partCount));
+    PlacedParts parts;
+    for (std::size_t i = 0; i < partCount; ++i) parts[i] = {Owner()->WorldMatrix() * pose[i], batch.GetView()};
+
+    const FaceShader shader(GetMaterial(), tint);
+    if (GetPass() == Pass::Solid) return AddSolid(batch.List(), *model_, parts, shader);
+    if (GetMaterial().GetShader() == Material::Shader::Additive) batch.SetAdditive();
+    AddBlended(batch, *model_, parts, shader);
+}
+
+void ModelRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Optional("model", model_);
+    fields.Optional("tint", tint);
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/core/JsonNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+// A sprite is rasterised at scales half an octave apart. These limit the longer side, in pixels: a small image that
+// is stretched over the screen is a glow or a gradient, and gains nothing from more.
+constexpr float kLeastSide = 16;
+constexpr float kUsualLargestSide = 512;
+constexpr float kLargestScaleOfLargeImages = 2;
+/// Sampling an image more than this much finer than the screen would shimmer.
+constexpr float kMostOversampling = 1.5f;
+
+std::string FileOf(std::string_view path) {
+    return "sprites/" + std::string(path) + ".svg";
+}
+
+/// The value of an attribute of the root element; empty when it has none.
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    const std::size_t start = svg.find("<svg");
+    if (start == svg.npos) return {};
+    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+    for (std::size_t at = tag.find('='); at != tag.npos; at = tag.find('=', at)) {
+        const std::string_view before = Trim(tag.substr(0, at));
+        const std::size_t open = tag.find_first_of("\"'", at);
+        if (open == tag.npos) break;
+        at = tag.find(tag[open], open + 1);
+        if (before.substr(before.find_last_of(" \t\r\n") + 1) == name) return tag.substr(open + 1, at - open - 1);
+    }
+    return {};
+}
+
+float ReadLength(const std::string& file, std::string_view svg, std::string_view name) {
+    std::string_view text = RootAttribute(svg, name);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    const float length = ParseNumber<float>(text).value_or(0);
+    if (length <= 0) throw ContentError(Format("{0}: <svg>: expected a {1} above 0", file, name));
+    return length;
+}
+
+Vec4 ReadBorder(const std::string& file, std::string_view svg, Vec2 size) {
+    const std::string_view text = RootAttribute(svg, "data-border");
+    if (text.empty()) return {};
+    std::vector<std::string> pieces = Split(text, ' ');
+    std::erase(pieces, "");
+    Vec4 border{-1};
+    if (pieces.size() == 4)
+        for (int i = 0; i < 4; ++i) border[i] = ParseNumber<float>(pieces[i]).value_or(-1);
+    if (std::min({border.x, border.y, border.z, border.w}) < 0 || border.x + border.z > size.x ||
+        border.y + border.w > size.y)
+        throw ContentError(file + ": data-border: expected \"left bottom right top\", within the image's size");
+    return border;
+}
+
+std::vector<std::uint8_t> PremultipliedPixels(const SDL_Surface& surface, int width, int height) {
+    std::vector<std::uint8_t> rgba(width * height * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < width; ++x, in += 4, out += 4) {
+            for (int channel = 0; channel < 3; ++channel) out[channel] = (in[channel] * in[3] + 127) / 255;
+            out[3] = in[3];
+        }
+    }
+    return rgba;
+}
+
+AtlasRegion Rasterise(const std::string& file, Vec2 size, float scale) {
+    const std::string svg = Resources::ReadFile(file).value_or("");
+    // The longer side gets whole pixels; the other keeps the proportion, and may end within its last pixel.
+    const int side = static_cast<int>(std::round(std::max(size.x, size.y) * scale));
+    const Vec2 exact = size * static_cast<float>(side) / std::max(size.x, size.y);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
+        SDL_RWFromConstMem(svg.c_str(), static_cast<int>(svg.size() + 1)), SDL_RWclose};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        IMG_LoadSizedSVG_RW(source.get(), side, side), SDL_FreeSurface};
+    if (!surface) {
+        Log::Error("{0}: {1}", file, SDL_GetError());
+        return Atlas::Add(0, 0, {});
+    }
+    // A last row or column that the image only partly covers would show as a faint edge, so it is left out.
+    constexpr float kRoundingSlack = 0.01f;
+    const int width = std::clamp(static_cast<int>(exact.x + kRoundingSlack), 1, surface->w);
+    const int height = std::clamp(static_cast<int>(exact.y + kRoundingSlack), 1, surface->h);
+    AtlasRegion region = Atlas::Add(width, height, PremultipliedPixels(*surface, width, height));
+    const Vec2 cutOff = glm::clamp(exact - Vec2{width, height}, 0.f, 0.5f) / Vec2{Atlas::kPageSize};
+    region.uvMax.x += cutOff.x;
+    region.uvMin.y += cutOff.y;
+    return region;
+}
+
+}  // namespace
+
+struct Sprite::Data {
+    struct Raster {
+        float scale;
+        AtlasRegion region;
+    };
+
+    std::string file;
+    std::string name;
+    Vec2 size;
+    Vec4 border;
+    std::vector<Raster> rasters;
+    int atlasGeneration = 0;
+};
+
+struct Sprite::Library {
+    std::map<std::string, Data, std::less<>> byPath;
+};
+
+Sprite Sprite::Load(std::string_view path) {
+    auto& known = PerRun<Library>().byPath;
+    if (const auto found = known.find(path); found != known.end()) return Sprite{&found->second};
+
+    Data data{FileOf(path), std::string(path.substr(path.rfind('/') + 1))};
+    const std::optional<std::string> svg = Resources::ReadFile(data.file);
+    if (!svg) return {};
+    data.size = {ReadLength(data.file, *svg, "width"), ReadLength(data.file, *svg, "height")};
+    data.border = ReadBorder(data.file, *svg, data.size);
+    return Sprite{&known.emplace(path, std::move(data)).first->second};
+}
+
+Sprite Sprite::Require(std::string_view path) {
+    if (const Sprite sprite = Load(path)) return sprite;
+    throw ContentError(FileOf(path) + ": the file is missing");
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string kNone;
+    return data_ ? data_->name : kNone;
+}
+
+Vec2 Sprite::Size() const {
+    return data_ ? data_->size : Vec2{};
+}
+
+Vec4 Sprite::Border() const {
+    return data_ ? data_->border : Vec4{};
+}
+
+AtlasRegion Sprite::Region(float pixelsPerUnit) const {
+    if (std::exchange(data_->atlasGeneration, Atlas::Generation()) != Atlas::Generation()) data_->rasters.clear();
+
+    const float side = std::max(data_->size.x, data_->size.y);
+    const float largestSide =
+        std::clamp(side * kLargestScaleOfLargeImages, kUsualLargestSide, static_cast<float>(Atlas::kLargestImage));
+    const float wanted = std::min(std::max(kLeastSide / side, pixelsPerUnit), largestSide / side);
+    constexpr float kTolerance = 0.99f;
+    for (const Data::Raster& raster : data_->rasters)
+        if (raster.scale >= wanted * kTolerance && raster.scale <= wanted * kMostOversampling) return raster.region;
+
+    const float step = std::exp2(std::ceil(std::log2(wanted * kTolerance) * 2) / 2);
+    const float scale = std::clamp(step, wanted, largestSide / side);
+    return data_->rasters.emplace_back(Data::Raster{scale, Rasterise(data_->file, data_->size, scale)}).region;
+}
+
+void ReadJson(const JsonNode& node, Sprite& value) {
+    const std::string& path = node.AsString();
+    value = path.empty() ? Sprite{} : Sprite::Load(path);
+    if (!value && !path.empty()) node.Fail("expected a sprite, but there is no " + FileOf(path));
+}
+
+std::vector<std::string> CheckSpritesAndMaterials() {
+    std::vector<std::string> problems;
+    const auto check = [&](std::string_view folder, std::string_view extension, auto load) {
+        for (const std::string& path : Resources::List(folder, extension)) {
+            try {
+                load(path);
+            } catch (const ContentError& error) {
+                problems.emplace_back(error.what());
+            }
+        }
+    };
+    check("sprites", ".svg", Sprite::Require);
+    check("materials", ".json", Material::Require);
+    return problems;
+}
+
+}  // namespace engine
