@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/messaging/MessageDispatcher.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tween/Tweens.h"
 
@@ -35,7 +37,7 @@ Engine::~Engine() {
 void Engine::Step() {
     SceneGraph& scene = SceneGraph::Get();
     Time::BeginStep();
-    // STEP ORDER: input (platform)
+    Input::BeginStep();
 
     // STEP ORDER: UI events (ui)
 
@@ -58,7 +60,7 @@ void Engine::Step() {
 void Engine::StepPhysics() {
     for (physicsLag_ += Time::Delta(); physicsLag_ >= Time::kPhysicsStep; physicsLag_ -= Time::kPhysicsStep) {
         SceneGraph::Get().RunPhysicsSteps();
-        // STEP ORDER: physics step and contacts (platform)
+        Physics::Step();
     }
 }
 

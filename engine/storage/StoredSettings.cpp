@@ -1,0 +1,61 @@
+#include "engine/storage/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/JsonNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/storage/Files.h"
+
+namespace engine::StoredSettings {
+namespace {
+
+class Store {
+public:
+    Store() : values_(Json::parse(Files::Read(path_).value_or("{}"), nullptr, false)) {
+        if (values_.is_object()) return;
+        Log::Warning("{0} cannot be read; the settings start afresh.", path_);
+        values_ = Json::object();
+    }
+
+    /// Null when the key is missing.
+    Json Find(std::string_view key) const {
+        const auto found = values_.find(std::string(key));
+        return found == values_.end() || found->is_structured() ? Json() : *found;
+    }
+
+    void Set(std::string_view key, Json value) {
+        if (Find(key) == value && written_) return;
+        values_[std::string(key)] = std::move(value);
+        written_ = Files::Replace(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
+        if (!written_) Log::Error("{0} cannot be written.", path_);
+    }
+
+private:
+    std::string path_ = Application::SaveDir() + "/settings.json";
+    Json values_;
+    bool written_ = true;
+};
+
+}  // namespace
+
+std::optional<std::int64_t> FindInt(std::string_view key) {
+    const Json value = PerRun<Store>().Find(key);
+    return value.is_number_integer() ? std::optional{value.get<std::int64_t>()} : std::nullopt;
+}
+
+std::optional<std::string> FindText(std::string_view key) {
+    const Json value = PerRun<Store>().Find(key);
+    return value.is_string() ? std::optional{value.get<std::string>()} : std::nullopt;
+}
+
+void SetInt(std::string_view key, std::int64_t value) {
+    PerRun<Store>().Set(key, value);
+}
+
+void SetText(std::string_view key, std::string_view value) {
+    PerRun<Store>().Set(key, value);
+}
+
+}  // namespace engine::StoredSettings
