@@ -28,7 +28,8 @@ T& PerRun() {
 template <class T>
 class RunStatic {
 public:
-    explicit RunStatic(T initial = T{}) : initial_(initial), value_(std::move(initial)) {}
+    RunStatic() : RunStatic(T{}) {}
+    explicit RunStatic(T initial) : initial_(initial), value_(std::move(initial)) {}
     RunStatic(const RunStatic&) = delete;
 
     RunStatic& operator=(T value) {

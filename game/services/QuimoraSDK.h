@@ -36,7 +36,7 @@ public:
 
     void SubscribePayResult(const Object* owner, OnQMPayResult handler);
     void UnsubcribePayResult(const Object* owner);
-    /// Hands the platform's answer to the subscribers in the next step. Any thread may call it.
+    /// Hands the platform's answer to the subscribers in the next step.
     void OnPayResult(const std::string& data);
 
 private:
