@@ -8,11 +8,11 @@
 
 namespace engine {
 
-/// Calls `load` with the path of each JSON file below the folder, and collects the ContentErrors that it throws.
+/// Calls `load` with the path of each such file below the folder, and collects the ContentErrors that it throws.
 template <class Load>
-std::vector<std::string> CheckEachFile(std::string_view folder, Load&& load) {
+std::vector<std::string> CheckEachFile(std::string_view folder, Load&& load, std::string_view extension = ".json") {
     std::vector<std::string> problems;
-    for (const std::string& path : Resources::List(folder, ".json")) {
+    for (const std::string& path : Resources::List(folder, extension)) {
         try {
             load(path);
         } catch (const ContentError& error) {

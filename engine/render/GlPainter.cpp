@@ -23,7 +23,7 @@ uniform mat4 viewProjection;
 uniform vec4 fogPlane;
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 color;
-flat out vec3 faceColor;
+out vec3 faceColor;
 out float fog;
 void main() {
     gl_Position = viewProjection * position;
@@ -34,7 +34,7 @@ void main() {
 constexpr const char* kSolidFragmentShader = R"(#version 300 es
 precision highp float;
 uniform vec3 fogColor;
-flat in vec3 faceColor;
+in vec3 faceColor;
 in float fog;
 out vec4 result;
 void main() {

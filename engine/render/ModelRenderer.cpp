@@ -1,9 +1,11 @@
 #include "engine/render/ModelRenderer.h"
 
 #include <array>
+#include <span>
 
 #include <glm/mat3x3.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Batch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -43,7 +45,7 @@ struct PlacedPart {
 
 using PlacedParts = std::array<PlacedPart, Model::kMaxParts>;
 
-/// Works out the one colour of a face.
+/// Works out the light on a face.
 class FaceShader {
 public:
     FaceShader(Material material, Color tint)
@@ -57,9 +59,9 @@ public:
         skyward_ = Vec3{ToVec4(lighting.skyColor - lighting.groundColor)} / 2.f;
     }
 
+    /// What the face's own colours, as bytes, are multiplied by.
     Vec4 Shade(const ModelVertex& corner, const PlacedPart& part) const {
-        const auto& bytes = corner.color;
-        const Vec4 color = Vec4{bytes[0], bytes[1], bytes[2], bytes[3]} * (corner.team ? team_ : plain_);
+        const Vec4 color = corner.team ? team_ : plain_;
         if (!lit_ || corner.glow) return color;
         const Vec3 normal = glm::normalize(part.normals * corner.normal);
         return color * Vec4{ambient_ + skyward_ * normal.y + sun_ * std::max(0.f, glm::dot(normal, toSun_)), 1};
@@ -71,45 +73,45 @@ private:
     Vec3 toSun_, sun_, ambient_, skyward_;
 };
 
-/// Calls `emit(a, b, c, color)`, in world space, for each face that is turned towards the camera.
+Vec4 ColorOf(const ModelVertex& corner, Vec4 shade) {
+    return Vec4{corner.color[0], corner.color[1], corner.color[2], corner.color[3]} * shade;
+}
+
+/// Calls `emit(corners, part, shade)` for each face that is turned towards the camera.
 template <class Emit>
 void ForFrontFaces(const Model& model, const PlacedParts& parts, const FaceShader& shader, Emit emit) {
     const ModelVertex* const end = model.vertices.data() + model.vertices.size();
     for (const ModelVertex* face = model.vertices.data(); face != end; face += 3) {
         const PlacedPart& part = parts[face->part];
-        if (!part.FacesCamera(*face)) continue;
-        emit(part.Place(face[0].position), part.Place(face[1].position), part.Place(face[2].position),
-             shader.Shade(*face, part));
+        if (part.FacesCamera(*face)) emit(face, part, shader.Shade(*face, part));
     }
 }
 
 void AddSolid(DrawList& list, const Model& model, const PlacedParts& parts, const FaceShader& shader) {
     DrawList::SolidVertex* const first = list.BeginSolid(static_cast<int>(model.vertices.size()));
     DrawList::SolidVertex* out = first;
-    ForFrontFaces(model, parts, shader, [&](Vec3 a, Vec3 b, Vec3 c, Vec4 color) {
-        const std::uint32_t packed = PackColor(color);
-        *out++ = {a, packed};
-        *out++ = {b, packed};
-        *out++ = {c, packed};
+    ForFrontFaces(model, parts, shader, [&](const ModelVertex* face, const PlacedPart& part, Vec4 shade) {
+        const std::uint32_t usual = PackColor(ColorOf(*face, shade));
+        for (const ModelVertex& corner : std::span{face, 3})
+            *out++ = {part.Place(corner.position),
+                      corner.color == face->color ? usual : PackColor(ColorOf(corner, shade))};
     });
     list.EndSolid(static_cast<int>(out - first));
 }
 
 void AddBlended(Batch& batch, const Model& model, const PlacedParts& parts, const FaceShader& shader) {
-    ForFrontFaces(model, parts, shader, [&](Vec3 a, Vec3 b, Vec3 c, Vec4 shade) {
-        const Color color{shade.x, shade.y, shade.z, shade.w};
-        batch.AddTriangle(Batch::kNoImage, {a, {}, color}, {b, {}, color}, {c, {}, color});
+    ForFrontFaces(model, parts, shader, [&](const ModelVertex* face, const PlacedPart& part, Vec4 shade) {
+        const auto vertex = [&](const ModelVertex& corner) {
+            const Vec4 color = ColorOf(corner, shade);
+            return BatchVertex{part.Place(corner.position), {}, {color.x, color.y, color.z, color.w}};
+        };
+        batch.AddTriangle(Batch::kNoImage, vertex(face[0]), vertex(face[1]), vertex(face[2]));
     });
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(ModelRenderer);
-
-void ModelRenderer::SetPoseSource(const Object* owner, const PoseSource* source) {
-    poseOwner_ = owner ? owner->GetHandle() : Handle{};
-    poseSource_ = source;
-}
 
 Bounds ModelRenderer::LocalBounds() const {
     return model_ ? model_->bounds : Bounds{};
@@ -123,13 +125,13 @@ Renderer::Pass ModelRenderer::GetPass() const {
 
 void ModelRenderer::Draw(Batch& batch) {
     if (!model_ || tint.a <= 0) return;
-    const bool posed = poseSource_ && poseOwner_.IsAlive();
+    const Animator* animator = Owner()->GetComponentInParents<Animator>();
     const Bounds bounds = WorldBounds();
-    if (!batch.GetView().Sees(bounds.Center(), glm::length(bounds.Size()) / 2 * (posed ? kPoseReach : 1))) return;
+    if (!batch.GetView().Sees(bounds.Center(), glm::length(bounds.Size()) / 2 * (animator ? kPoseReach : 1))) return;
 
     const std::size_t partCount = model_->parts.size();
     std::array<Mat4, Model::kMaxParts> pose;
-    if (posed) poseSource_->Pose(*model_, std::span{pose}.first(partCount));
+    if (animator) animator->Pose(*model_, std::span{pose}.first(partCount));
     PlacedParts parts;
     for (std::size_t i = 0; i < partCount; ++i) parts[i] = {Owner()->WorldMatrix() * pose[i], batch.GetView()};
 

@@ -87,7 +87,7 @@ private:
         if (style_.facing == Facing::Stretched) {
             const Vec3 across = velocity - view.forward * glm::dot(velocity, view.forward);
             const Vec3 along = Normalized(across);
-            if (along != Vec3{}) return {glm::cross(along, view.forward) * width, along * height + across * style_.stretch};
+            if (along != Vec3{}) return {along * width + across * style_.stretch, glm::cross(view.forward, along) * height};
         }
         const bool flat = style_.facing == Facing::Flat;
         const Vec3 right = flat ? Normalized(axes_[0]) : view.right;

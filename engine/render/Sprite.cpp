@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/ContentCheck.h"
 #include "engine/core/JsonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
@@ -172,18 +173,8 @@ void ReadJson(const JsonNode& node, Sprite& value) {
 }
 
 std::vector<std::string> CheckSpritesAndMaterials() {
-    std::vector<std::string> problems;
-    const auto check = [&](std::string_view folder, std::string_view extension, auto load) {
-        for (const std::string& path : Resources::List(folder, extension)) {
-            try {
-                load(path);
-            } catch (const ContentError& error) {
-                problems.emplace_back(error.what());
-            }
-        }
-    };
-    check("sprites", ".svg", Sprite::Require);
-    check("materials", ".json", Material::Require);
+    std::vector<std::string> problems = CheckEachFile("sprites", Sprite::Require, ".svg");
+    for (std::string& problem : CheckEachFile("materials", Material::Require)) problems.push_back(std::move(problem));
     return problems;
 }
 
