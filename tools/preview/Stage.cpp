@@ -3,9 +3,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
-#include "engine/core/Resources.h"
+#include "engine/core/JsonNode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +28,31 @@ SceneObject* Instantiate(std::string json, SceneObject* parent = nullptr) {
     return Template::Require(path).Instantiate(parent);
 }
 
+void DropUnknownComponents(Json& object) {
+    if (!object.is_object()) return;
+    for (auto member = object.begin(); member != object.end();) {
+        const std::string& key = member.key();
+        if (key == "objects" || key == "children" || key == "override")
+            for (Json& inner : *member) DropUnknownComponents(inner);
+        const bool unknown = key[0] >= 'A' && key[0] <= 'Z' && !FindComponentFactory(key);
+        member = unknown ? object.erase(member) : std::next(member);
+    }
+}
+
+/// The game is not linked in, so its components are taken out of the content.
+void HideGameComponents() {
+    for (const std::string folder : {"templates", "scenes"}) {
+        for (const std::string& path : Resources::List(folder, ".json")) {
+            const std::string file = Format("{0}/{1}.json", folder, path);
+            Json json = Json::parse(Resources::ReadFile(file).value_or(""), nullptr, false, true);
+            // A broken file is reported when it is used.
+            if (json.is_discarded()) continue;
+            DropUnknownComponents(json);
+            Resources::Override(file, json.dump());
+        }
+    }
+}
+
 /// The item as the text of an object.
 std::string JsonOf(const std::string& item, const StageOptions& options) {
     if (item.starts_with('{')) return item;
@@ -36,7 +63,8 @@ std::string JsonOf(const std::string& item, const StageOptions& options) {
     }
     if (Resources::Exists("templates/" + item + ".json")) return Format(R"({{"use": "{0}", "active": true}})", item);
     if (Resources::Exists("models/" + item + ".json")) {
-        const std::string animator = options.animator.empty() ? "null" : Format(R"({{"set": "{0}"}})", options.animator);
+        const std::string animator =
+            options.animator.empty() ? "null" : Format(R"({{"set": "{0}"}})", options.animator);
         return Format(R"({{"ModelRenderer": {{"model": "{0}", "material": "{1}"}}, "Animator": {2}}})", item,
                       options.material, animator);
     }
@@ -109,6 +137,7 @@ SceneObject* FindOrAddCanvas(const StageOptions& options) {
 }  // namespace
 
 void BuildStage(const StageOptions& options) {
+    HideGameComponents();
     if (!options.scene.empty()) Scene::Load(options.scene);
     SceneObject* canvas = options.ui ? FindOrAddCanvas(options) : nullptr;
     std::vector<SceneObject*> objects;
