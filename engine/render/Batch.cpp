@@ -43,7 +43,8 @@ Turn TurnOf(Renderer& renderer, const View& view) {
 }  // namespace
 
 View::View(const Camera& camera)
-    : position(camera.Owner()->Position()),
+    : camera(&camera),
+      position(camera.Owner()->Position()),
       right(camera.Owner()->Right()),
       up(camera.Owner()->Up()),
       forward(camera.Owner()->Forward()),
@@ -77,7 +78,8 @@ struct Batch::Polygon {
     /// Keeps what lies on one side of a limit of x or y.
     void Cut(int axis, float limit, float side) {
         const auto inside = [&](const BatchVertex& corner) { return (corner.position[axis] - limit) * side; };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const auto& c) { return inside(c) >= 0; })) return;
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const auto& c) { return inside(c) >= 0; }))
+            return;
 
         const Polygon whole = *this;
         count = 0;
@@ -87,7 +89,8 @@ struct Batch::Polygon {
             if (inside(from) > 0) corners[count++] = from;
             if ((inside(from) > 0) == (inside(to) > 0)) continue;
             const float t = inside(from) / (inside(from) - inside(to));
-            corners[count] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
+            corners[count] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                              Lerp(from.color, to.color, t)};
             corners[count++].position[axis] = limit;
         }
     }

@@ -28,6 +28,7 @@ struct View {
     /// From 0 in clear air to 1.
     float FogAt(Vec3 world) const { return Clamp01((DepthOf(world) - fogStart) * fogPerUnit); }
 
+    const Camera* camera;
     Vec3 position, right, up, forward;
     LayerMask layers;
     bool orthographic;

@@ -14,6 +14,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiEvents.h"
 
 namespace engine {
 
@@ -38,8 +41,8 @@ void Engine::Step() {
     SceneGraph& scene = SceneGraph::Get();
     Time::BeginStep();
     Input::BeginStep();
-
-    // STEP ORDER: UI events (ui)
+    Canvas::FitAll();
+    UiEvents::Dispatch();
 
     MainThread::RunPosted();
     MessageDispatcher::ApplyPending();
@@ -52,7 +55,7 @@ void Engine::Step() {
 
     scene.RunLateFrames();
     Routines::ResumeAtEndOfFrame();
-    // STEP ORDER: layout, particles (ui, render)
+    Layout::ArrangeChanged();
 
     scene.FinishStep();
 }

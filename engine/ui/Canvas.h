@@ -34,12 +34,16 @@ private:
     void OnAttached() override;
     void OnEnabled() override;
     void OnParentChanged() override { FitToCamera(); }
+    void FollowCamera();
+    Vec3 ViewSize() const;
     void FitToCamera();
 
     mutable Ref<Camera> camera_;
     std::string cameraName_ = "UICamera";
     float distance_ = 100;
     Ref<UiRect> rect_;
+    Mat4 fittedView_{0};  ///< The camera's place and the view's size for which it was last fitted.
+    Vec3 fittedSize_;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Label;
 /// One line of typed text. A click gives it the keyboard; Enter or a touch elsewhere ends the editing.
 class InputField final : public Control {
 public:
+    InputField() { look_ = {.scale = 1, .shade = 1}; }
+
     const std::string& Text() const { return text_; }
     /// Emits onChanged when the text changes.
     void SetText(std::string text);

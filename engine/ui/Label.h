@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/localization/LocalizedText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextStyle.h"
 
@@ -17,11 +18,11 @@ public:
     ~Label() override;
 
     /// With its tags.
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return text_.Get(); }
     /// The label no longer follows a term.
-    void SetText(std::string text);
+    void SetText(std::string text) { text_.SetText(std::move(text)); }
     /// Shows the term's translation, now and after every change of the language.
-    void SetTerm(std::string term);
+    void SetTerm(std::string term) { text_.SetTerm(std::move(term)); }
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     /// The room that the text takes as it is shown, wrapped and shrunk.
@@ -32,20 +33,18 @@ public:
 
 private:
     void OnAttached() override;
-    void FollowTerm();
-    void Show(std::string text);
+    void Refresh();
     void FitRectangle();
+    Vec2 Room() const;
     const TextBlock& Block() const;
 
-    std::string text_;
-    std::string term_;
+    LocalizedText text_;
     TextStyle style_;
     bool wrap_ = false;
     bool shrink_ = true;
     float minSize_ = 10;
     Fit fit_;
     std::optional<float> maxWidth_;
-    bool followsLanguage_ = false;
     mutable std::unique_ptr<TextBlock> block_;
     mutable Vec2 blockRoom_;
 };

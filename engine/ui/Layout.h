@@ -33,8 +33,7 @@ protected:
 private:
     void OnAttached() override;
     void OnEnabled() override;
-    bool NeedsArranging() const;
-    void Arrange();
+    bool ArrangeIfNeeded();
 
     Insets padding_;
     Fit fit_;

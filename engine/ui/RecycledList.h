@@ -45,8 +45,12 @@ private:
 
     void OnAttached() override;
     float Pitch() const;
+    /// The first index, and the one after the last.
+    std::pair<int, int> RangeInSight() const;
+    bool IsInSight(int index) const;
     void ShowItemsInSight();
     void Show(int index);
+    void PlaceItem(SceneObject& item, int index) const;
     void Release(SceneObject* item);
     void HideUnused();
 
@@ -56,6 +60,7 @@ private:
     Ref<ScrollView> scroll_;
     int axis_ = 1;
     int count_ = 0;
+    bool updating_ = false;
     Handle providerOwner_;
     Provider provider_;
     std::vector<Copy> copies_;

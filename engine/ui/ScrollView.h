@@ -14,10 +14,10 @@ public:
 
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right. Content that fits reads as (0, 1).
     Vec2 NormalizedPosition() const;
-    /// Moves the axes that scroll, and stops any gliding. Layouts in the content are brought up to date first.
+    /// Stops any gliding. Layouts in the content are brought up to date first.
     void SetNormalizedPosition(Vec2 position);
     /// How far the content has slid from showing its top left corner, rightwards and downwards, in canvas units.
-    Vec2 Offset() const;
+    Vec2 Offset() const { return offset_; }
     /// Held to the range that the content allows; stops any gliding.
     void SetOffset(Vec2 offset);
 
@@ -35,15 +35,21 @@ public:
 
 private:
     void OnAttached() override;
+    void OnEnabled() override { KeepInRange(); }
     void OnDisabled() override;
     void OnLateFrame() override;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Vec2 Range() const;
+    Vec2 Clamped(Vec2 offset) const { return glm::clamp(offset, Vec2{}, Range()); }
+    Vec2 ToViewport(Vec2 screenPoint) const;
     void SlideTo(Vec2 offset);
+    void KeepInRange();
 
     Ref<UiRect> viewport_;
     Ref<UiRect> content_;
+    Vec2 offset_;
     bool dragging_ = false;
+    bool gliding_ = false;
     Vec2 grabPoint_;
     Vec2 grabOffset_;
     Vec2 velocity_;

@@ -16,6 +16,7 @@ class Camera;
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 
+    static Insets All(float inset) { return {inset, inset, inset, inset}; }
     Vec2 Total() const { return {left + right, top + bottom}; }
     Rect Shrink(const Rect& r) const { return {r.x + left, r.y + bottom, r.width - Total().x, r.height - Total().y}; }
 };
@@ -64,7 +65,7 @@ public:
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
     Vec3 WorldCenter() const;
-    /// The box around this rectangle in another object's own space.
+    /// The box around this rectangle in another object's own space, or in the world for null.
     Bounds BoundsIn(const SceneObject* space) const;
 
     // Conversions. Without a camera they use that of the rectangle's canvas, and give nothing outside a canvas.
@@ -77,7 +78,7 @@ public:
     Vec2 WorldToLocal(Vec3 worldPoint, const Camera* seenBy, const Camera* camera = nullptr) const;
     Vec2 LocalToScreen(Vec2 localPoint, const Camera* camera = nullptr) const;
     Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
-    bool ContainsScreenPoint(Vec2 screenPoint, const Camera* camera = nullptr) const;
+    bool ContainsScreenPoint(Vec2 screenPoint, const Camera* camera = nullptr, float padding = 0) const;
 
     void Describe(Fields& fields) override;
 
@@ -95,7 +96,10 @@ private:
     void OnDisabled() override { InvalidateParentLayout(); }
     void OnParentChanged() override;
 
-    void SetMargins(const Insets& margins, Vec2& position);
+    /// Sizes the stretched axes, and returns the anchored position that the margins ask for.
+    Vec2 ApplyMargins(const Insets& margins);
+    Vec2 AnchorPointIn(const Rect& area) const;
+    void PlaceChildren() const;
     Rect ParentArea() const;
     void Place(Vec2 anchoredPosition);
     void Resize(Vec2 size);
@@ -107,8 +111,8 @@ private:
     Vec2 pivot_{0.5f};
     Vec2 extraSize_{100};  ///< The size beyond what the anchors span.
     Vec2 size_{100};
-    Vec2 anchorPoint_;  ///< The local position at which the anchored position is zero.
-    std::optional<Vec2> describedPosition_;
+    Vec2 anchorPoint_;        ///< The local position at which the anchored position is zero.
+    Vec2 describedPosition_;  ///< From the content, until the rectangle is attached.
     bool hasParentRect_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/localization/LocalizedText.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextStyle.h"
 
@@ -16,9 +17,9 @@ public:
     WorldLabel();
     ~WorldLabel() override;
 
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return text_.Get(); }
     /// The label no longer follows a term.
-    void SetText(std::string text);
+    void SetText(std::string text) { text_.SetText(std::move(text)); }
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float Alpha() const { return color_.a; }
@@ -28,11 +29,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnAttached() override;
-    void Show(std::string text);
-
-    std::string text_;
-    std::string term_;
+    LocalizedText text_;
     TextStyle style_;
     Color color_;
     std::unique_ptr<TextBlock> block_;
