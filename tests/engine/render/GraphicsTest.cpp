@@ -1,0 +1,143 @@
+#include "engine/render/Graphics.h"
+
+#include <functional>
+
+#include "engine/core/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Stands in for a canvas.
+struct Painted : Renderer {
+    Pass GetPass() const override { return Pass::Canvas; }
+    void Draw(Batch& batch) override { paint(batch); }
+
+    std::function<void(Batch&)> paint;
+};
+
+/// A camera shows x and y from 0 to 100 on as many pixels.
+class GraphicsTest : public tests::EngineTest {
+protected:
+    GraphicsTest() { SetUpRun(); }
+
+    void SetUpRun() {
+        Screen::SetSize(100, 100);
+        Resources::Override("models/Block.json", R"({"shapes": [{"box": [20, 20, 2], "color": "team"},
+            {"box": [10, 10, 2], "at": [15, 0, 0], "color": "#00FF00"}]})");
+        Resources::Override("materials/Red.json", R"({"shader": "Unlit", "color": "#FF0000"})");
+        Resources::Override("materials/Blue.json", R"({"shader": "Unlit", "color": "#0000FF"})");
+        camera_ = Build(R"({"position": [50, 50, -100], "Camera": {"orthographic": true, "orthographicSize": 50}})")
+                      ->GetComponent<Camera>();
+    }
+
+    SceneObject* AddBlock(std::string_view material, Vec3 position) {
+        SceneObject* block = Build(Format(R"({{"ModelRenderer": {{"model": "Block", "material": "{0}"}}}})", material));
+        block->SetPosition(position);
+        return block;
+    }
+    void Paint(std::function<void(Batch&)> paint) {
+        Scene::Create("Canvas")->AddComponent<Painted>()->paint = std::move(paint);
+    }
+
+    /// The colours at the points, as "RRGGBB RRGGBB ...".
+    std::string ColorsAt(std::initializer_list<glm::ivec2> points) {
+        const Picture picture = graphics_.Capture();
+        std::string colors;
+        for (const glm::ivec2 point : points) {
+            const std::uint8_t* pixel = &picture.rgb[((picture.height - 1 - point.y) * picture.width + point.x) * 3];
+            colors += Format("{0:02X}{1:02X}{2:02X} ", pixel[0], pixel[1], pixel[2]);
+        }
+        return std::string(Trim(colors));
+    }
+
+    Graphics graphics_{{.visible = false}};
+    Ref<Camera> camera_;
+};
+
+TEST_F(GraphicsTest, MaterialsColourTeamFacesAndNearModelsHideFarOnes) {
+    AddBlock("Red", {20, 20, 0});
+    AddBlock("Blue", {20, 30, 10});
+    AddBlock("Blue", {70, 70, 0})->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(ColorsAt({{20, 25}, {20, 35}, {35, 20}, {55, 70}, {85, 70}}), "FF0000 0000FF 00FF00 00FF00 000000");
+    EXPECT_EQ(graphics_.LastFrame().drawCalls, 1);
+    Material::Require("Blue").SetColor({1, 1, 0});
+    EXPECT_EQ(ColorsAt({{20, 35}, {70, 70}}), "FFFF00 FFFF00");
+}
+
+TEST_F(GraphicsTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    AddBlock("Red", {20, 20, 0});
+    AddBlock("Blue", {20, 30, 10})->SetLayer(Layers::kUi);
+    Camera* over = Build(R"({"Camera": {"depth": 1, "clear": "depth", "layers": ["UI"]}})")->GetComponent<Camera>();
+    over->CopyViewFrom(*camera_);
+    camera_->layers = LayerMask::Of({"Default"});
+    EXPECT_EQ(ColorsAt({{20, 15}, {20, 25}}), "FF0000 0000FF");
+    over->depth = -1;
+    EXPECT_EQ(ColorsAt({{20, 25}, {20, 35}}), "FF0000 000000");
+
+    camera_->background = {1, 1, 1};
+    camera_->viewport.x = 0.2f;
+    EXPECT_EQ(ColorsAt({{40, 20}, {5, 20}}), "FF0000 FFFFFF");
+}
+
+TEST_F(GraphicsTest, AModelComesBeforeTheCanvasOnceItIsOnTheUiLayer) {
+    SceneObject* coin = AddBlock("Red", {50, 50, 30});
+    Paint([](Batch& batch) { batch.AddRect({0, 0, 100, 100}, {}); });
+    EXPECT_EQ(ColorsAt({{50, 50}}), "FFFFFF");
+    coin->SetLayer(Layers::kUi);
+    EXPECT_EQ(ColorsAt({{50, 50}}), "FF0000");
+}
+
+TEST_F(GraphicsTest, FogSwallowsFarThingsOnlyForCamerasThatAskForIt) {
+    AddBlock("Red", {20, 20, 0});
+    AddBlock("Red", {20, 70, 300});
+    Lighting::Current().fogColor = {0, 1, 1};
+    EXPECT_EQ(ColorsAt({{20, 20}, {20, 70}, {90, 90}}), "FF0000 FF0000 000000");
+    camera_->fog = true;
+    EXPECT_EQ(ColorsAt({{20, 20}, {20, 70}, {90, 90}}), "FF0000 00FFFF 00FFFF");
+}
+
+TEST_F(GraphicsTest, ClipGrayHoleAndAddedLightShareOneDrawCall) {
+    const Material hole = Material::FromShader("Custom/UI-Hole");
+    hole.SetVector("_Center", {10, 10, 0, 0});
+    hole.SetFloat("_SliderX", 5);
+    hole.SetFloat("_SliderY", 2);
+    Paint([&](Batch& batch) {
+        batch.SetCanvas(ComposeMatrix({50, 50, 0}, {}, Vec3{2}));
+        batch.SetMaterial(hole);
+        batch.AddRect({0, 0, 100, 100}, {0, 0, 1});
+        batch.SetClip(Rect{10, 10, 20, 20});
+        batch.SetMaterial(Material::FromShader("Custom/UI-Gray"));
+        batch.AddRect({0, 0, 20, 100}, {1, 0, 0});
+        batch.SetMaterial(Material::FromShader("Additive"));
+        batch.AddRect({20, 0, 80, 100}, {1, 0, 0});
+    });
+    EXPECT_EQ(ColorsAt({{61, 67}, {78, 73}, {58, 70}, {70, 75}}), "000000 000000 0000FF 0000FF");
+    EXPECT_EQ(ColorsAt({{15, 20}, {25, 20}, {15, 31}, {31, 20}}), "4C4C4C FF00FF 0000FF 0000FF");
+    EXPECT_EQ(graphics_.LastFrame().drawCalls, 1);
+}
+
+TEST_F(GraphicsTest, SpritesStandUprightWithCleanEdgesInEveryRun) {
+    for (const std::string top : {"FF0000", "00FF00"}) {
+        Resources::Override("sprites/Flag.svg", Format(R"(<svg width="30" height="20">
+            <rect width="30" height="10" fill="#{0}"/><rect y="10" width="15" height="10" fill="#0000FF"/></svg>)", top));
+        Build(R"({"position": [50, 50, 0], "SpriteRenderer": {"sprite": "Flag", "size": 100}})");
+        EXPECT_EQ(ColorsAt({{0, 99}, {99, 99}, {0, 0}, {99, 0}}), top + " " + top + " 0000FF 000000");
+        RestartEngine();
+        SetUpRun();
+    }
+}
+
+TEST_F(GraphicsTest, WindowPointsBecomeScreenPointsAndBadFilesAreReported) {
+    EXPECT_EQ(graphics_.WindowToScreen({10, 24}), Vec2(10, 1000));
+    EXPECT_THROW(graphics_.SavePng(saveDir_.Path() + "/no/such/folder.png"), GraphicsError);
+}
+
+}  // namespace
+}  // namespace engine
