@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,7 @@ void Engine::Step() {
     scene.RunFrames();
     Routines::ResumeDue();
     Tweens::Advance();
-    // STEP ORDER: animators (figures)
+    Animator::StepAll();
 
     scene.RunLateFrames();
     Routines::ResumeAtEndOfFrame();
