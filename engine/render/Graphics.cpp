@@ -29,6 +29,10 @@ public:
         // A hint outlives the video that it was set for.
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#if defined(__linux__) && !defined(__ANDROID__)
+        // Without that folder Wayland cannot work, and its library would add a complaint of its own to ours.
+        if (visible && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
         // Signals are the program's business: SDL would turn them into events that a tool never reads.
         if (!visible) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
