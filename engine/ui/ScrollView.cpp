@@ -54,7 +54,8 @@ void ScrollView::OnAttached() {
 
 void ScrollView::OnDisabled() {
     dragging_ = gliding_ = false;
-    if (viewport_ && content_) KeepInRange();
+    // A hidden view catches up when it is shown again; it may be on its way to destruction now.
+    if (Owner()->IsActiveInHierarchy() && viewport_ && content_) KeepInRange();
 }
 
 Vec2 ScrollView::Range() const {

@@ -18,6 +18,8 @@ constexpr float kBaselineDrop = 0.36f;
 constexpr float kBlankHeight = 0.2f;
 constexpr float kTolerance = 0.01f;
 
+/// Outlined letters need a little air between them.
+constexpr float kSpacingPerOutline = 0.2f;
 constexpr float kShrinkStep = 0.96f;
 constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
@@ -68,7 +70,7 @@ void TextBlock::Parse(std::string_view text) {
         if (code < U' ' && code != U'\n') continue;
         Character& character = characters_.emplace_back(Character{code});
         if (code != U'\n') {
-            character.advance = Fonts::Advance(style_.weight, code);
+            character.advance = Fonts::Advance(style_.weight, code) + OutlineEms() * kSpacingPerOutline;
             if (previous != U'\n') character.kerning = Fonts::Kerning(style_.weight, previous, code);
             if (!colors.empty()) character.color = colors.back();
         }
@@ -159,7 +161,7 @@ void TextBlock::Draw(Batch& batch, const Rect& area, Color color, Color tint) co
     const float alpha = color.a * tint.a;
     if (alpha <= 0) return;
     // What lies behind the letters shows through them as they fade, so it fades sooner.
-    const Color behind = tint.WithAlpha(alpha * alpha);
+    const Color behind = tint.WithAlpha(alpha * alpha * alpha);
     if (style_.shadow != 0) {
         Rect dropped = area;
         dropped.y -= style_.shadow * fontSize_ / style_.size;
