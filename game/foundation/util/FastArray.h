@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 
+    /// The live items, for a fast walk during which the list does not change.
+    std::span<const T> Items() const { return {arr.data(), static_cast<std::size_t>(size)}; }
     Enumerator GetEnumerator() const { return Enumerator(*this); }
     Enumerator begin() const { return GetEnumerator(); }
     std::default_sentinel_t end() const { return {}; }
