@@ -13,6 +13,4 @@ struct BuildSettings {
     void Describe(engine::Fields& fields);
 
     std::string savePassword;
-    std::string adjustAppToken;
-    std::string umengAppKey;
 };

@@ -17,6 +17,10 @@
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/tables/ReadTablesManager.h"
 
+namespace zubdemo::vorn {
+class GameData;
+}
+
 /// The player's lasting record. Single values live in the save store alone; collections live here and are written to
 /// it when they change. A setter that is not said to flush reaches the file with the next flush, pause or quit.
 class PlayerData : public Singleton<PlayerData> {
@@ -217,6 +221,8 @@ private:
 
     void OnPause(bool paused) override;
     void OnQuit() override;
+    /// Credits everything that has been earned, and flushes.
+    void SaveOnLeaving(void (zubdemo::vorn::GameData::*bankTally)());
 
     void ReadSaveData();
     void CreditLegacyUser();

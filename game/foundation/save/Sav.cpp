@@ -1,0 +1,172 @@
+#include "game/foundation/save/Sav.h"
+
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/storage/KeyValueFile.h"
+#include "game/EngineTypes.h"
+#include "game/foundation/save/SaveJson.h"
+#include "game/foundation/BuildSettings.h"
+#include "game/foundation/save/SavedRecords.h"
+
+namespace zubdemo::vorn {
+namespace {
+
+constexpr char kFileName[] = "game.sav";
+
+struct Store {
+    Disk disk;
+    std::optional<KeyValueFile> esFile;
+    bool _inited = false;
+    std::string savedVersion;
+    int openBatches = 0;
+    bool flushHeldBack = false;
+};
+
+std::optional<KeyValueFile>& File() {
+    return PerRun<Store>().esFile;
+}
+
+/// The name under which the file knows a collection's type; empty for the types that it holds as they are.
+template <class T>
+constexpr std::string_view kCollectionName;
+
+const KeyValueFile::Value* Find(std::string_view key) {
+    return File() ? File()->Find(key) : nullptr;
+}
+
+/// None, after an error log, for a value of another type.
+template <class T>
+std::optional<T> Unpack(std::string_view key, const KeyValueFile::Value& value) {
+    if constexpr (kCollectionName<T>.empty()) {
+        if (const T* held = std::get_if<T>(&value)) return *held;
+    } else if (const auto* held = std::get_if<KeyValueFile::Composite>(&value); held && held->type == kCollectionName<T>) {
+        try {
+            return SaveJson::FromText<T>(key, held->encoded);
+        } catch (const ContentError& error) {
+            Log::Error(error.what());
+            return std::nullopt;
+        }
+    }
+    Log::Error("Save key {0} holds a value of another type.", key);
+    return std::nullopt;
+}
+
+/// The game plays on when the disk fails.
+void TryOnFile(void (KeyValueFile::*operation)()) {
+    try {
+        if (File()) (*File().*operation)();
+    } catch (const StorageError& error) {
+        Log::Error("Save file: {0}", error.what());
+    }
+}
+
+}  // namespace
+
+Sav::Batch::Batch() {
+    ++PerRun<Store>().openBatches;
+}
+
+Sav::Batch::~Batch() {
+    Store& store = PerRun<Store>();
+    if (--store.openBatches == 0 && store.flushHeldBack) Flush();
+}
+
+void Sav::Initialize() {
+    Store& store = PerRun<Store>();
+    if (store._inited) return;
+    store.esFile.emplace(Application::SaveDir() + "/" + kFileName, BuildSettings::Get().savePassword, store.disk);
+    store._inited = true;
+    // A simulated run flushes thousands of times a second, and need not survive a power cut.
+    store.disk.syncs = !Dates::IsSimulated();
+    try {
+        store.esFile->Load();
+    } catch (const StorageError& error) {
+        Log::Info("Save file: {0}", error.what());
+        TryOnFile(&KeyValueFile::SetAside);
+        Log::Warning("Load sav failed.");
+    }
+}
+
+void Sav::Flush() {
+    Store& store = PerRun<Store>();
+    store.flushHeldBack = store.openBatches > 0;
+    if (!store.flushHeldBack) TryOnFile(&KeyValueFile::Flush);
+}
+
+template <class T>
+void Sav::Set(std::string_view key, const T& value) {
+    if (!File()) return;
+    if constexpr (kCollectionName<T>.empty())
+        File()->Set(key, value);
+    else
+        File()->Set(key, KeyValueFile::Composite{std::string(kCollectionName<T>), SaveJson::Writer::ToText(value)});
+}
+
+template <class T>
+T Sav::Get(std::string_view key) {
+    if (const auto* value = Find(key)) return Unpack<T>(key, *value).value_or(T{});
+    if (File()) Log::Error("Save key {0} is missing.", key);
+    return T{};
+}
+
+template <class T>
+T Sav::Get(std::string_view key, T fallback) {
+    const auto* value = Find(key);
+    return value ? Unpack<T>(key, *value).value_or(std::move(fallback)) : std::move(fallback);
+}
+
+bool Sav::Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+void Sav::Remove(std::string_view key) {
+    if (File()) File()->Remove(key);
+}
+
+void Sav::Clear() {
+    if (File()) File()->Clear();
+}
+
+void Sav::DeleteFile() {
+    TryOnFile(&KeyValueFile::Delete);
+}
+
+const std::string& Sav::SavedVersion() {
+    return PerRun<Store>().savedVersion;
+}
+
+void Sav::SetSavedVersion(std::string version) {
+    PerRun<Store>().savedVersion = std::move(version);
+}
+
+#define SAVED_TYPE(Type)                                        \
+    template void Sav::Set<Type>(std::string_view, const Type&); \
+    template Type Sav::Get<Type>(std::string_view);              \
+    template Type Sav::Get<Type>(std::string_view, Type)
+
+#define SAVED_COLLECTION(Type, name)                         \
+    namespace {                                              \
+    template <>                                              \
+    constexpr std::string_view kCollectionName<Type> = name; \
+    }                                                        \
+    SAVED_TYPE(Type)
+
+SAVED_TYPE(bool);
+SAVED_TYPE(int);
+SAVED_TYPE(std::int64_t);
+SAVED_TYPE(std::uint64_t);
+SAVED_TYPE(std::string);
+SAVED_COLLECTION(std::vector<int>, "ints");
+SAVED_COLLECTION(std::vector<std::string>, "texts");
+SAVED_COLLECTION(std::vector<SoldierLatticeModel>, "soldiers");
+SAVED_COLLECTION(std::vector<ShopItemData>, "shop items");
+SAVED_COLLECTION(ShopTimers, "shop timers");
+SAVED_COLLECTION(std::vector<AchievementDataItem>, "achievements");
+SAVED_COLLECTION(SoldierAttributeMap, "bonuses");
+SAVED_COLLECTION(std::vector<RewardsInFlight::Reward>, "rewards");
+
+}  // namespace zubdemo::vorn

@@ -1,0 +1,23 @@
+#include "game/foundation/tables/DataHelper.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+
+using namespace engine;
+
+std::optional<std::string> DataHelper::LoadTextAsset(std::string_view filename, std::string_view /*extension*/) {
+    std::string text = Resources::ReadText(filename).value_or("");
+    const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
+    if (last == text.npos) return std::nullopt;
+    text.resize(last + 1);
+    return text;
+}
+
+std::string DataHelper::RequireTextAsset(std::string_view filename, std::string_view extension) {
+    if (auto text = LoadTextAsset(filename, extension)) return std::move(*text);
+    throw ContentError(Format("{0}{1}: the file is missing or empty", filename, extension));
+}
+
+Spreadsheet DataHelper::RequireSheet(const std::string& path) {
+    return Spreadsheet(path + kTableExtension, RequireTextAsset(path, kTableExtension));
+}

@@ -1,0 +1,24 @@
+#include "game/foundation/util/TimeUtil.h"
+
+#include <cmath>
+
+#include "engine/core/Saturate.h"
+#include "game/foundation/util/ZubUtils.h"
+
+using namespace engine;
+
+DateTime TimeUtil::GetNowTime() {
+    return Dates::LocalNow();
+}
+
+int TimeUtil::GetTimeIntervalInt(DateTime older, int seconds) {
+    return SaturatingCast<int>(seconds - GetNowTime().SecondsSince(older));
+}
+
+std::string TimeUtil::GetTimeInterval(DateTime older, int seconds) {
+    return ZubUtils::FormatTime_HH_MM_SS(GetTimeIntervalInt(older, seconds));
+}
+
+std::int64_t TimeUtil::GetTimeStamp(bool bflag) {
+    return std::llround(Dates::UtcNow().UnixSeconds() * (bflag ? 1 : 1000));
+}
