@@ -44,7 +44,9 @@ public:
         }
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 /// A hidden window with a current context; false when the system cannot make one.
@@ -68,6 +70,16 @@ struct Surface {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
+
+/// A portrait window is taller than many a laptop's screen.
+void ShrinkToDisplay(SDL_Window* window, int width, int height) {
+    constexpr int kTitleBarRoom = 48;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0 || height <= room.h) return;
+    const int fittingHeight = std::max(kLeastWindowHeight, room.h - kTitleBarRoom);
+    SDL_SetWindowSize(window, width * fittingHeight / height, fittingHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
 
 bool IsSoftwareDriver() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -128,7 +140,8 @@ struct Graphics::Device {
     explicit Device(const GraphicsOptions& options) : video(options.visible) {
         if (!surface.emplace(options, 0)) Fail("Cannot start OpenGL ES 3");
         // Multisampling is too slow in software.
-        if (options.visible && !IsSoftwareDriver() && !surface.emplace(options, kSamples) && !surface.emplace(options, 0))
+        if (options.visible && !IsSoftwareDriver() && !surface.emplace(options, kSamples) &&
+            !surface.emplace(options, 0))
             Fail("Cannot start OpenGL ES 3");
         painter.emplace();
     }
@@ -150,6 +163,7 @@ Graphics::Graphics(const GraphicsOptions& options) : device_(std::make_unique<De
     if (!options.visible) return;
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(Window(), kLeastWindowWidth, kLeastWindowHeight);
+    ShrinkToDisplay(Window(), options.width, options.height);
     SDL_ShowWindow(Window());
 }
 

@@ -1,0 +1,55 @@
+#include "app/launch/Launch.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/launch/SaveFolder.h"
+#include "device/standin/StandIns.h"
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/text/Fonts.h"
+#include "game/Boot.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindShippedContent() {
+    std::error_code error;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    for (const fs::path& folder : {programFolder, programFolder.parent_path(), fs::path(TARNWICK_SOURCE_DIR)})
+        if (fs::is_directory(folder / "data/settings", error)) return folder / "data";
+    throw engine::ContentError("cannot find the game's data folder; name it with --data-dir");
+}
+
+}  // namespace
+
+engine::EngineOptions MakeEngineOptions(const LaunchOptions& options, const SaveFolder& saveFolder) {
+    std::vector<std::string> folders = options.dataFolders;
+    if (folders.empty()) folders.push_back(FindShippedContent());
+    for (const std::string& folder : folders)
+        if (!fs::is_directory(folder))
+            throw engine::ContentError(engine::Format("there is no data folder {0}", folder));
+    return {std::move(folders), saveFolder.Path(), options.seed, options.width, options.height};
+}
+
+void StartGame(const LaunchOptions& options) {
+    engine::Fonts::Require();
+    device::InstallStandIns(options.platform);
+    if (options.scene)
+        BootGame(*options.scene);
+    else
+        BootGame();
+}
+
+int RunReportingErrors(std::string_view program, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::cerr << program << ": " << engine::ReplaceAll(error.what(), "\n", " ") << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace app

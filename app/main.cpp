@@ -1,0 +1,54 @@
+#include <iostream>
+#include <random>
+
+#include "app/WindowLoop.h"
+#include "app/launch/CommandLine.h"
+#include "app/launch/Launch.h"
+#include "app/launch/SaveFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/text/Fonts.h"
+#include "game/Boot.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProgram = "tarnwick";
+
+int CheckData(const LaunchOptions& options) {
+    const SaveFolder scratch("");
+    const engine::Engine engine(MakeEngineOptions(options, scratch));
+    engine::Fonts::Require();
+    const std::vector<std::string> problems = CheckContent();
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    if (!problems.empty()) return EXIT_FAILURE;
+    std::cout << "The content is in order.\n";
+    return EXIT_SUCCESS;
+}
+
+int Play(const LaunchOptions& options) {
+    CatchQuitSignals();
+    const SaveFolder saveFolder(options.saveDir.empty() ? SaveFolder::UserDefault() : options.saveDir);
+    const engine::EngineOptions engineOptions = MakeEngineOptions(options, saveFolder);
+    engine::Graphics graphics({"Tarnwick", options.width, options.height});
+    engine::Engine engine(engineOptions);
+    graphics.FitScreenToWindow();
+    StartGame(options);
+    RunWindowLoop(engine, graphics);
+    return EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+    LaunchOptions options{.seed = std::random_device{}()};
+    bool checkData = false;
+    CommandLine commandLine(kProgram, "Tarnwick: merge your soldiers, stop the arrow, watch them fight.", options);
+    commandLine.AddFlag("--check-data", checkData, "Load all the content, list what is wrong with it, and end");
+    if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
+    return checkData ? CheckData(options) : Play(options);
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+    return app::RunReportingErrors(app::kProgram, [&] { return app::Main(argc, argv); });
+}

@@ -1,0 +1,52 @@
+#include "tests/app/Process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/Format.h"
+#include "engine/storage/Files.h"
+
+namespace tests {
+
+using namespace engine;
+
+Process::Process(const std::string& command, const std::string& input) {
+    Files::Replace(folder_.Path() + "/input", input);
+    const std::string script = Format(
+        "cd '{0}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; "
+        "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {2} <input >output "
+        "2>errors",
+        folder_.Path(), TARNWICK_BINARY_DIR, command);
+    const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
+    if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+        throw std::runtime_error("cannot start " + command);
+}
+
+Process::~Process() {
+    if (id_ == 0) return;
+    Signal(SIGKILL);
+    Finish();
+}
+
+int Process::Finish() {
+    int status = 0;
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void Process::Signal(int signal) const {
+    if (id_ != 0) kill(id_, signal);
+}
+
+std::string Process::Output() const {
+    return Files::Read(folder_.Path() + "/output").value_or("");
+}
+
+std::string Process::Errors() const {
+    return Files::Read(folder_.Path() + "/errors").value_or("");
+}
+
+}  // namespace tests

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "tests/support/EngineTest.h"
+
+namespace tests {
+
+/// A shell command that runs in an empty folder, with the built programs on its path and no display or sound device.
+/// It is killed with this object.
+class Process {
+public:
+    explicit Process(const std::string& command, const std::string& input = "");
+    Process(const Process&) = delete;
+    ~Process();
+
+    /// The exit status; 128 plus the signal's number when a signal ended it.
+    int Finish();
+    void Signal(int signal) const;
+    std::string Output() const;
+    std::string Errors() const;
+
+private:
+    TempDir folder_;
+    pid_t id_ = 0;
+};
+
+}  // namespace tests

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "app/launch/SaveFolder.h"
+#include "engine/core/Format.h"
+#include "engine/storage/Files.h"
+#include "tests/app/Process.h"
+
+namespace tests {
+namespace {
+
+using engine::Format;
+using testing::HasSubstr;
+
+/// The options that run the scene tests/data/scenes/Controls.json.
+std::string ControlsScene() {
+    return Format("--data-dir '{0}' --data-dir '{1}' --scene Controls", SourcePath("tests/data"), SourcePath("data"));
+}
+
+TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
+    const app::SaveFolder inUse("");
+    const std::pair<std::string, const char*> cases[] = {
+        {"tarnwick", "display"},
+        {"tarnwick --save-dir " + inUse.Path(), "already running"},
+        {"tarnwick --save-dir input/below", "cannot use the save folder"},
+        {"tarnwick --data-dir nowhere", "no data folder nowhere"},
+        {"tarnwick --size 576x", "--size"},
+        {"tarnwick --seed -1", "--seed"},
+        {"tarnwick --platform toaster", "android, ios or desktop"},
+        {"tarnwick --set GK=1", "--set"},
+        {"SDL_VIDEODRIVER=offscreen tarnwick --scene Nowhere", "Nowhere"},
+        {"playtest --save-dir " + inUse.Path(), "already running"},
+        {"playtest --set GK", "KEY=JSON"},
+        {"playtest --set GK=[1,", "GK"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(command);
+        Process program(command);
+        EXPECT_THAT(program.Finish(), testing::AnyOf(1, 2));
+        EXPECT_THAT(program.Errors(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+}
+
+TEST(ProgramsTest, TheContentCheckNamesABrokenFileAndFails) {
+    const TempDir patch;
+    std::filesystem::create_directory(patch.Path() + "/templates");
+    engine::Files::Replace(patch.Path() + "/templates/Broken.json", R"({"BoxCollider": {"sise": 1}})");
+
+    Process check(Format("tarnwick --check-data --data-dir '{0}' --data-dir '{1}'", patch.Path(), SourcePath("data")));
+    EXPECT_EQ(check.Finish(), 1);
+    EXPECT_THAT(check.Errors(), HasSubstr("templates/Broken.json"));
+}
+
+TEST(ProgramsTest, ASignalEndsTheGameProperly) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempDir saves;
+        Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick {0} --save-dir '{1}'", ControlsScene(), saves.Path()));
+        // The game takes its lock after it has begun to catch signals.
+        for (int tries = 0; tries < 6000 && std::filesystem::is_empty(saves.Path()); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        game.Signal(signal);
+        EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    }
+}
+
+TEST(ProgramsTest, PlaytestAnswersLineByLineAndItsStatusTellsOfErrors) {
+    Process good(
+        "playtest --set GK=20 --set 'SOLDIERS=[{\"index\":14,\"type\":\"bow\",\"level\":3}]' " + ControlsScene(),
+        "get GK\n\nget SOLDIERS\nwait 1");
+    EXPECT_EQ(good.Finish(), 0) << good.Errors();
+    EXPECT_THAT(good.Output(), testing::MatchesRegex("ok 20\nok \\[.*\"type\":\"bow\".*\\]\nok\n"));
+
+    Process bad("playtest " + ControlsScene(), "tap Nothing\nwait 1\n");
+    EXPECT_EQ(bad.Finish(), 1);
+    EXPECT_EQ(bad.Output(), "error there is no object Nothing\nok\n");
+}
+
+}  // namespace
+}  // namespace tests

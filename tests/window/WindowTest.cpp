@@ -1,0 +1,76 @@
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "app/WindowLoop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "tests/support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+constexpr float kPatienceSeconds = 30;
+
+/// Notes the step of every pause and resumption.
+class PauseRecorder : public Component {
+public:
+    std::vector<std::int64_t> frames;
+
+private:
+    void OnPause(bool) override { frames.push_back(Time::Frame()); }
+};
+
+/// The game's window loop on a real X server, worked from outside by xdotool.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Wider than the game, so that clicks have to find their way through the letterbox.
+        graphics_.emplace(GraphicsOptions{"WindowTest", 760, 640});
+        graphics_->FitScreenToWindow();
+        Scene::Load("Controls");
+    }
+    ~WindowTest() override { engine_.reset(); }
+
+    /// Runs the loop while xdotool does `actions` and then clicks the button. True when the click ended the loop.
+    bool PlayUntilClicked(const std::string& actions) {
+        bool clicked = false;
+        auto* button = Scene::Require("OkBtn")->RequireComponent<Button>();
+        button->onClick.Connect(button, [&] {
+            clicked = true;
+            Application::RequestQuit();
+        });
+        button->After(kPatienceSeconds, Application::RequestQuit);
+
+        const std::string command = Format(
+            "timeout {0:g} xdotool search --sync --onlyvisible --name WindowTest {1} mousemove --window %1 280 50 "
+            "click 1",
+            kPatienceSeconds, actions);
+        auto user = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+        app::RunWindowLoop(*engine_, *graphics_);
+        EXPECT_EQ(user.get(), 0);
+        return clicked;
+    }
+
+    std::optional<Graphics> graphics_;
+};
+
+TEST_F(WindowTest, AHiddenWindowPausesAndAMouseClickPressesAButton) {
+    const auto* pauses = Scene::Create("Recorder")->AddComponent<PauseRecorder>();
+
+    EXPECT_TRUE(PlayUntilClicked("sleep 1 windowunmap --sync %1 sleep 2 windowmap --sync %1 sleep 0.5"));
+    ASSERT_EQ(pauses->frames.size(), 2u);
+    EXPECT_EQ(pauses->frames[0], pauses->frames[1]);
+}
+
+}  // namespace
+}  // namespace tests
