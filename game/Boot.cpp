@@ -29,11 +29,14 @@ void BootGame(std::string_view sceneName) {
 
 std::vector<std::string> CheckContent() {
     ContentCheck check;
-    for (const auto engineCheck : {Localization::CheckTerms, CheckSpritesAndMaterials, CheckModels, CheckAnimators, CheckTemplatesAndScenes})
+    for (const auto engineCheck :
+         {Localization::CheckTerms, CheckSpritesAndMaterials, CheckModels, CheckAnimators, CheckTemplatesAndScenes})
         check.Run([&](ContentCheck&) { check.AddAll(engineCheck()); });
     check.Run(CheckBuildSettings);
+    check.Run(CheckServices);
     if (check.Run(LoadTables)) {
-        for (const auto topic : {CheckProgressTables, CheckEconomyTables, CheckChallengeTables, CheckMaps}) check.Run(topic);
+        for (const auto topic : {CheckProgressTables, CheckEconomyTables, CheckChallengeTables, CheckMaps})
+            check.Run(topic);
     }
     return check.Problems();
 }

@@ -24,8 +24,8 @@ REGISTER_COMPONENT(GameData);
 
 const OrderedMap<std::string_view, UnitCategory> GameData::NAME_TO_UNIT_CATEGORY{
     {SoldierType::kSword, UnitCategory::SwordMan}, {SoldierType::kHammer, UnitCategory::Axe},
-    {SoldierType::kGun, UnitCategory::Spearman}, {SoldierType::kBow, UnitCategory::Archer},
-    {SoldierType::kMage, UnitCategory::Mage}, {SoldierType::kKnight, UnitCategory::Paladin},
+    {SoldierType::kGun, UnitCategory::Spearman},   {SoldierType::kBow, UnitCategory::Archer},
+    {SoldierType::kMage, UnitCategory::Mage},      {SoldierType::kKnight, UnitCategory::Paladin},
 };
 
 const OrderedMap<UnitCategory, std::string_view> GameData::UNIT_CATEGORY_TO_NAME = [] {
@@ -36,7 +36,7 @@ const OrderedMap<UnitCategory, std::string_view> GameData::UNIT_CATEGORY_TO_NAME
 
 const OrderedMap<std::string_view, std::string_view> GameData::UNIT_ORIGINS{
     {SoldierType::kSword, "Swordman_"}, {SoldierType::kHammer, "Axe_"}, {SoldierType::kGun, "Spearman_"},
-    {SoldierType::kBow, "Archer_"}, {SoldierType::kMage, "Mage_"}, {SoldierType::kKnight, "Paladin_"},
+    {SoldierType::kBow, "Archer_"},     {SoldierType::kMage, "Mage_"},  {SoldierType::kKnight, "Paladin_"},
 };
 
 void GameData::Describe(Fields& fields) {
@@ -158,14 +158,14 @@ void GameData::SetAllGold(int g, bool isInform, bool notifyChanges) {
 void GameData::IniGold() {
     const int owed = std::max(CurrFightGotGold, advancedGold_) - advancedGold_;
     CurrFightGotGold = advancedGold_ = 0;
-    PlayerData::Instance()->PayOrAddCoin(owed, PlayerData::kAdd, CoinReason::kGetFight);
+    PlayerData::Instance()->PayOrAddCoin(owed, PlayerData::kAdd, AnalysisType::COINGET_FIGHT);
 }
 
 void GameData::AdvanceGold() {
     if (CurrFightGotGold <= advancedGold_) return;
     const int owed = CurrFightGotGold - advancedGold_;
     advancedGold_ = CurrFightGotGold;
-    PlayerData::Instance()->PayOrAddCoin(owed, PlayerData::kAdd, CoinReason::kGetFight);
+    PlayerData::Instance()->PayOrAddCoin(owed, PlayerData::kAdd, AnalysisType::COINGET_FIGHT);
 }
 
 }  // namespace zubdemo::vorn

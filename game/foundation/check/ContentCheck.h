@@ -34,6 +34,7 @@ private:
 };
 
 void CheckBuildSettings(ContentCheck& check);
+void CheckServices(ContentCheck& check);
 
 // These need GameData and ReadTablesManager to have loaded.
 

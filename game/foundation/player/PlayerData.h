@@ -9,13 +9,13 @@
 #include "engine/core/OrderedMap.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/player/AchievementDataItem.h"
-#include "game/foundation/player/CoinReason.h"
 #include "game/foundation/player/ShopBuff.h"
 #include "game/foundation/player/ShopItemData.h"
 #include "game/foundation/player/SoldierAttributeInfo.h"
 #include "game/foundation/player/SoldierLatticeModel.h"
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/services/analytics/AnalysisType.h"
 
 namespace zubdemo::vorn {
 class GameData;
@@ -76,7 +76,7 @@ public:
     int CardLevel() const { return Sav::Get<int>(SaveDataEnum::kCardLevel); }
     void SetCardLevel(int value);
 
-    /// A payment beyond the balance, or any negative amount, is refused and changes nothing. `type` is a CoinReason,
+    /// A payment beyond the balance, or any negative amount, is refused and changes nothing. `type` is an AnalysisType,
     /// or empty to keep the movement from analytics.
     int PayOrAddCoin(int coinNum, int isPay, std::string_view type);
     int PayOrAddCoin(std::int64_t coinNum, int isPay);
