@@ -5,6 +5,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/Launch.h"
 #include "app/launch/SaveFolder.h"
+#include "device/RumbleHaptics.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/text/Fonts.h"
 #include "game/Boot.h"
@@ -33,6 +34,8 @@ int Play(const LaunchOptions& options) {
     engine::Engine engine(engineOptions);
     graphics.FitScreenToWindow();
     StartGame(options);
+    // The one service that this machine may really have.
+    device::Current().haptics = std::make_shared<device::RumbleHaptics>();
     RunWindowLoop(engine, graphics);
     return EXIT_SUCCESS;
 }
