@@ -6,6 +6,7 @@
 #include "app/launch/Launch.h"
 #include "app/launch/SaveFolder.h"
 #include "device/RumbleHaptics.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/text/Fonts.h"
 #include "game/Boot.h"
@@ -16,12 +17,15 @@ namespace {
 constexpr const char* kProgram = "tarnwick";
 
 int CheckData(const LaunchOptions& options) {
+    engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
+        if (level != engine::Log::Level::Info) engine::Log::PrintToStandardError(level, text);
+    });
     const SaveFolder scratch("");
     const engine::Engine engine(MakeEngineOptions(options, scratch));
     engine::Fonts::Require();
     const std::vector<std::string> problems = CheckContent();
     for (const std::string& problem : problems) std::cerr << problem << '\n';
-    if (!problems.empty()) return EXIT_FAILURE;
+    if (!problems.empty() || engine::Log::ErrorCount() > 0) return EXIT_FAILURE;
     std::cout << "The content is in order.\n";
     return EXIT_SUCCESS;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: [PRESET=release|asan|tsan] scripts/test.sh [ctest option...]
+# usage: [PRESET=release|asan] scripts/test.sh [ctest option...]
 # Builds everything and runs the tests; `-R Physics` picks some.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -6,14 +6,19 @@
 #include "engine/core/JsonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 
 namespace engine::StoredSettings {
 namespace {
 
 class Store {
 public:
-    Store() : values_(Json::parse(Files::Read(path_).value_or("{}"), nullptr, false)) {
+    Store() {
+        try {
+            values_ = Json::parse(Disk().ReadFile(path_).value_or("{}"), nullptr, false);
+        } catch (const StorageError& error) {
+            Log::Warning(error.what());
+        }
         if (values_.is_object()) return;
         Log::Warning("{0} cannot be read; the settings start afresh.", path_);
         values_ = Json::object();
@@ -28,8 +33,13 @@ public:
     void Set(std::string_view key, Json value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
-        written_ = Files::Replace(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
-        if (!written_) Log::Error("{0} cannot be written.", path_);
+        try {
+            Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
+            written_ = true;
+        } catch (const StorageError& error) {
+            written_ = false;
+            Log::Error("The settings cannot be written: {0}", error.what());
+        }
     }
 
 private:

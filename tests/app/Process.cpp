@@ -7,14 +7,14 @@
 #include <csignal>
 
 #include "engine/core/Format.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 
 namespace tests {
 
 using namespace engine;
 
 Process::Process(const std::string& command, const std::string& input) {
-    Files::Replace(folder_.Path() + "/input", input);
+    Disk().ReplaceFile(folder_.Path() + "/input", input);
     const std::string script = Format(
         "cd '{0}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; "
         "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {2} <input >output "
@@ -42,11 +42,11 @@ void Process::Signal(int signal) const {
 }
 
 std::string Process::Output() const {
-    return Files::Read(folder_.Path() + "/output").value_or("");
+    return Disk().ReadFile(folder_.Path() + "/output").value_or("");
 }
 
 std::string Process::Errors() const {
-    return Files::Read(folder_.Path() + "/errors").value_or("");
+    return Disk().ReadFile(folder_.Path() + "/errors").value_or("");
 }
 
 }  // namespace tests

@@ -6,7 +6,7 @@
 
 #include "app/launch/SaveFolder.h"
 #include "engine/core/Format.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 #include "tests/app/Process.h"
 
 namespace tests {
@@ -48,7 +48,7 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
 TEST(ProgramsTest, TheContentCheckNamesABrokenFileAndFails) {
     const TempDir patch;
     std::filesystem::create_directory(patch.Path() + "/templates");
-    engine::Files::Replace(patch.Path() + "/templates/Broken.json", R"({"BoxCollider": {"sise": 1}})");
+    engine::Disk().ReplaceFile(patch.Path() + "/templates/Broken.json", R"({"BoxCollider": {"sise": 1}})");
 
     Process check(Format("tarnwick --check-data --data-dir '{0}' --data-dir '{1}'", patch.Path(), SourcePath("data")));
     EXPECT_EQ(check.Finish(), 1);

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/save/Sav.h"
 #include "tests/play/PlayTest.h"
@@ -128,7 +128,7 @@ TEST_F(PlaytestTest, TheStateHashFollowsTheWorldAndTheRandomStreamOnly) {
 
 TEST_F(PlaytestTest, ShotsWritePicturesOrSayWhyNot) {
     EXPECT_EQ(Do("shot " + saveDir_.Path() + "/a shot.png"), "ok");
-    EXPECT_THAT(Files::Read(saveDir_.Path() + "/a shot.png").value_or(""), StartsWith("\x89PNG"));
+    EXPECT_THAT(Disk().ReadFile(saveDir_.Path() + "/a shot.png").value_or(""), StartsWith("\x89PNG"));
     EXPECT_GT(player_->GetStats().drawCalls, 0);
     EXPECT_THAT(Do("shot " + saveDir_.Path() + "/missing/shot.png"), StartsWith("error Cannot write"));
 }

@@ -1,7 +1,7 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "engine/core/Application.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 #include "tests/support/EngineTest.h"
 
 namespace tests {
@@ -23,7 +23,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveAKillAndKeepTheirTypes) {
 
 TEST_F(StoredSettingsTest, ABrokenFileCountsAsEmptyAndIsReplaced) {
     for (const char* content : {"{\"Level\": ", "[1]", "\xff\xfe"}) {
-        ASSERT_TRUE(Files::Replace(saveDir_.Path() + "/settings.json", content));
+        Disk().ReplaceFile(saveDir_.Path() + "/settings.json", content);
         RestartEngine();
         EXPECT_FALSE(StoredSettings::FindInt("Level"));
         StoredSettings::SetInt("Level", 2);
