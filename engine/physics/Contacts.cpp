@@ -9,15 +9,17 @@ namespace {
 /// Any listener may destroy anything, so each one is looked at again before it is called.
 template <class Listener, class Call>
 void TellBoth(Ref<SceneObject> a, Ref<SceneObject> b, Call call) {
-    for (const auto& [object, other] : {std::pair{a, b}, std::pair{b, a}}) {
-        if (!object) continue;
+    const auto tell = [&](Ref<SceneObject> object, Ref<SceneObject> other) {
+        if (!object) return;
         std::vector<Ref<Component>> components;
         for (const auto& component : object->Components()) components.emplace_back(component.get());
         for (const Ref<Component>& component : components) {
             auto* listener = dynamic_cast<Listener*>(component.Get());
             if (listener && component->IsEnabled()) RunGuarded([&] { call(*listener, other.Get()); });
         }
-    }
+    };
+    tell(a, b);
+    tell(b, a);
 }
 
 }  // namespace
