@@ -79,7 +79,10 @@ Mix_Chunk* AudioOutput::Decoded(const AudioClip& clip) {
     const auto [entry, isNew] = samples_.try_emplace(clip.File(), nullptr, &Mix_FreeChunk);
     if (isNew) {
         const std::string bytes = Resources::ReadFile(clip.File()).value_or("");
-        entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        // Asked to close the stream itself, the mixer leaks it when it does not know the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{
+            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+        entry->second.reset(Mix_LoadWAV_RW(stream.get(), 0));
         if (!entry->second) Log::Error("{0}: cannot be played: {1}", clip.File(), Mix_GetError());
     }
     return entry->second.get();
