@@ -1,0 +1,139 @@
+#include "game/foundation/save/Sav.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Resources.h"
+#include "engine/storage/Files.h"
+#include "tests/game/GameTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+class SavTest : public GameTest {
+protected:
+    void Reopen() {
+        RestartEngine();
+        Sav::Initialize();
+    }
+
+    const std::string file_ = saveDir_.Path() + "/game.sav";
+};
+
+TEST_F(SavTest, EveryKeyOfTheCatalogueSurvivesARestart) {
+    const std::string soldiers = R"([{"index":14,"category":0,"type":"bow","formation":0,"level":3}])";
+    const std::string item =
+        R"({"id":4,"order":2,"type":"gun","level":2,"state":1,"startTime":638000000001234567,"CdTime":60,"gooodsType":1,)"
+        R"("goodsInfo":3,"shopData":{"id":4,"name":"每日","goodsType":1,"goodsInfo":2,"value1":3,"value2":4,)"
+        R"("value3":["a","b"],"value4":[5,6],"value5":7,"coinType":8,"price":9}})";
+    const std::string text = R"("{\"a\":\"\\\"}\u000a")";
+    const std::map<std::string_view, std::string> notInts{
+        {"COIN", "18446744073709551615"}, {"JADE", "5"}, {"offLineTimer", "-9223372036854775807"},
+        {"SOUND", "false"}, {"SHAKE", "true"}, {"RateTip", "true"},
+        {"Version", text}, {"JADE_REFRESH_TIME", text}, {"JADE_PRODUCE_STATE_SOLDIER", text}, {"JADEPRODUCESTATE_PROPERTY", "\"\""},
+        {"SOLDIERS", soldiers}, {"Soldier_Cache", "[]"}, {"CurrUnlockSoldiers", "[" + text + "]"}, {"CurrAtrributeTask", "[3,1]"},
+        {"DailySelectionList", "[" + item + "," + item + "]"},
+        {"DailyRefreshTime", "{\"4\":" + item + ",\"1\":" + item + "}"},
+        {"AchievementList",
+         R"([{"acDef":{"name":"n","visualOrder":1,"id":2,"desc_fmt":"d","cond":"c","target":"t","progress":3,)"
+         R"("progressGrow":4,"maxPhase":5,"goldAward":6},"progressNum":9000000000,"rewarded":true,"accomplished":true,)"
+         R"("phase":2,"invisible":false}])"},
+        {"AltarAttributeList", R"({"bow":{"type":"bow","name":"","list":[{"type":"hp","num":4}]}})"},
+        {"RewardsInFlight", R"([{"coins":9,"reason":"r","direct":true}])"},
+    };
+    std::map<std::string_view, std::string> values = notInts;
+    for (int number = -20; const std::string_view key : SaveCatalogue::Keys()) values.emplace(key, std::to_string(++number));
+
+    for (const auto& [key, json] : values) Preset(key, json);
+    Sav::Flush();
+    Reopen();
+
+    EXPECT_EQ(values.size(), 47u);
+    for (const auto& [key, json] : values) EXPECT_EQ(Saved(key), json) << key;
+}
+
+TEST_F(SavTest, APresetMustFitItsKey) {
+    EXPECT_THROW(Preset("NoSuchKey", "1"), ContentError);
+    EXPECT_THROW(Preset("COIN", "-1"), ContentError);
+    EXPECT_THROW(Preset("SOLDIERS", R"([{"levle":1}])"), ContentError);
+    EXPECT_EQ(Saved("SOLDIERS"), "null");
+}
+
+TEST_F(SavTest, AMissingKeyOrAnotherTypeIsAnErrorButAClosedStoreIsSilent) {
+    Sav::Set("a", 1);
+    Sav::Flush();
+    EXPECT_EQ(Sav::Get<int>("a"), 0);
+
+    Sav::Initialize();
+    EXPECT_EQ(Sav::Get("a", 5), 5);
+    EXPECT_EQ(Sav::Get<int>("a"), 0);
+    EXPECT_EQ(log_.TakeErrors("a is missing"), 1);
+
+    Sav::Set("a", std::vector<int>{});
+    Sav::Initialize();
+    EXPECT_EQ(Sav::Get("a", 5), 5);
+    Sav::Get<std::vector<std::string>>("a");
+    EXPECT_EQ(log_.TakeErrors("another type"), 2);
+}
+
+TEST_F(SavTest, OnlyFlushedValuesSurviveAKillAndABatchFlushesAtItsEnd) {
+    Sav::Initialize();
+    {
+        const Sav::Batch outer;
+        {
+            const Sav::Batch inner;
+            Sav::Set("paid", 1);
+            Sav::Flush();
+        }
+        EXPECT_FALSE(std::filesystem::exists(file_));
+        Sav::Set("goods", 1);
+    }
+    Sav::Set("late", 1);
+    Reopen();
+
+    EXPECT_TRUE(Sav::Has("paid") && Sav::Has("goods"));
+    EXPECT_FALSE(Sav::Has("late"));
+    EXPECT_EQ(log_.Count("Load sav failed."), 0);
+}
+
+TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
+    for (const char* damage : {"first", ""}) {
+        Files::Replace(file_, damage);
+        Reopen();
+        EXPECT_FALSE(Sav::Has("GK"));
+        Sav::Set("GK", 3);
+        Sav::Flush();
+    }
+    Reopen();
+
+    EXPECT_EQ(log_.Count("Load sav failed."), 2);
+    EXPECT_EQ(Files::Read(file_ + ".damaged"), "first");
+    EXPECT_EQ(Files::Read(file_ + ".damaged.2"), "");
+    EXPECT_EQ(Saved("GK"), "3");
+}
+
+TEST_F(SavTest, AFailedFlushIsLoggedAndTriedAgain) {
+    Sav::Initialize();
+    std::filesystem::create_directory(file_ + ".tmp");
+    Sav::Set("GK", 3);
+    Sav::Flush();
+    EXPECT_EQ(log_.TakeErrors("game.sav"), 1);
+
+    std::filesystem::remove(file_ + ".tmp");
+    Sav::Flush();
+    Reopen();
+    EXPECT_EQ(Saved("GK"), "3");
+}
+
+TEST_F(SavTest, AWipedSaveStaysWipedThroughTheQuit) {
+    BootRecords();
+    Sav::Clear();
+    Sav::DeleteFile();
+    engine_->Quit();
+    EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+}  // namespace
+}  // namespace tests
