@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/player/PlayerData.h"
@@ -20,7 +21,8 @@ protected:
 };
 
 TEST_F(GameDataTest, TheArrowsBoundsAreInclusiveOnBothSides) {
-    const std::tuple<float, int, float> cases[] = {{8, 0, 2}, {8.01f, 1, 1.3f}, {20, 1, 1.3f}, {30, 2, 1.1f}, {30.01f, 3, 1}};
+    const std::tuple<float, int, float> cases[] = {
+        {8, 0, 2}, {8.01f, 1, 1.3f}, {20, 1, 1.3f}, {30, 2, 1.1f}, {30.01f, 3, 1}};
     for (const auto& [angle, level, powerup] : cases) {
         EXPECT_EQ(Data().GetArrowPowerupLevel(-angle), level) << angle;
         EXPECT_EQ(Data().GetArrowPowerup(angle), powerup) << angle;
@@ -61,7 +63,8 @@ TEST_F(GameDataTest, RecommendedPowerRepeatsInCyclesAndThenKeepsTheLastFactor) {
 
 TEST_F(GameDataTest, StagesGoRoundTheEndlessMapsWhichMustExist) {
     BootRecords();
-    const std::tuple<int, int, int> cases[] = {{59, 59, 0}, {60, 60, 1}, {160, 160, 1}, {161, 20000, 1}, {261, 20100, 2}, {262, 20000, 2}};
+    const std::tuple<int, int, int> cases[] = {{59, 59, 0},     {60, 60, 1},     {160, 160, 1},
+                                               {161, 20000, 1}, {261, 20100, 2}, {262, 20000, 2}};
     for (const auto& [stage, map, loop] : cases) {
         Player().SetCurrUnlockGK(stage);
         EXPECT_EQ(Data().gameMapList.GetNextMap(), map) << stage;

@@ -9,6 +9,7 @@
 #include "game/foundation/player/AchievementMsg.h"
 #include "game/foundation/player/RewardsInFlight.h"
 #include "game/services/QuimoraSDK.h"
+#include "game/services/analytics/AnalysisType.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/MessageLog.h"
 #include "tests/game/services/FakeServices.h"
@@ -36,16 +37,18 @@ protected:
 TEST_F(PlayerDataTest, AFirstStartWritesItsDefaultsToTheFile) {
     BootRecords();
     EXPECT_EQ(Player().Jade(), 70u);
-    const auto startingCells = std::ranges::count(ReadTablesManager::Instance()->GridOpenDataDic, 0, &GridOpenData::defaultopen);
+    const auto startingCells =
+        std::ranges::count(ReadTablesManager::Instance()->GridOpenDataDic, 0, &GridOpenData::defaultopen);
     RestartEngine();
     Sav::Initialize();
 
     std::vector<std::string> written;
     for (const std::string_view key : SaveCatalogue::Keys())
         if (Sav::Has(key)) written.push_back(Format("{0}={1}", key, Saved(key)));
-    EXPECT_THAT(written, testing::UnorderedElementsAre("COIN=0", "GK=1", "GENERAL_LEVEL=1", "CARD=1", Format("LATTICE={0}", startingCells),
-                             "CurrUnlockSoldiers=[]", "CurrAtrributeTask=[1,0]", "DoubleCoinTime=0",
-                             Format("Version=\"{0}\"", Application::Version())));
+    EXPECT_THAT(written, testing::UnorderedElementsAre("COIN=0", "GK=1", "GENERAL_LEVEL=1", "CARD=1",
+                                                       Format("LATTICE={0}", startingCells), "CurrUnlockSoldiers=[]",
+                                                       "CurrAtrributeTask=[1,0]", "DoubleCoinTime=0",
+                                                       Format("Version=\"{0}\"", Application::Version())));
 }
 
 TEST_F(PlayerDataTest, AnOldSaveGainsFiveVideosOnceAndABadStageIsReset) {
@@ -189,7 +192,7 @@ TEST_F(PlayerDataTest, DebugSwitchesCountOnlyWhileTheRecordIsEnabled) {
 TEST_F(PlayerDataTest, ARewardInFlightIsCreditedOnceByItsTicketAPauseOrAQuit) {
     BootRecords();
     const MessageLog deeds(Msg::kAchievement);
-    const auto landed = RewardsInFlight::Register(1, CoinReason::kGetShopAd);
+    const auto landed = RewardsInFlight::Register(1, AnalysisType::COINGET_SHOP_AD);
     const auto interrupted = RewardsInFlight::RegisterDirect(20);
     EXPECT_EQ(Player().Coin(), 0u);
     RewardsInFlight::Settle(landed);
@@ -211,7 +214,7 @@ TEST_F(PlayerDataTest, ARewardInFlightIsCreditedOnceByItsTicketAPauseOrAQuit) {
 
 TEST_F(PlayerDataTest, ADurableRewardOutlastsKillsAndIsPaidByTheNextStart) {
     BootRecords();
-    RewardsInFlight::Register(500, CoinReason::kGetShopPurchase, RewardsInFlight::Safety::Durable);
+    RewardsInFlight::Register(500, AnalysisType::COINGET_SHOP_PURCHASE, RewardsInFlight::Safety::Durable);
     KillAndLoad();
     for (int start = 0; start < 2; ++start) {
         KillAndBoot();

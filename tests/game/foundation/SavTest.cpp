@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/Resources.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Disk.h"
 #include "tests/game/GameTest.h"
 
 namespace tests {
@@ -30,10 +30,20 @@ TEST_F(SavTest, EveryKeyOfTheCatalogueSurvivesARestart) {
         R"("value3":["a","b"],"value4":[5,6],"value5":7,"coinType":8,"price":9}})";
     const std::string text = R"("{\"a\":\"\\\"}\u000a")";
     const std::map<std::string_view, std::string> notInts{
-        {"COIN", "18446744073709551615"}, {"JADE", "5"}, {"offLineTimer", "-9223372036854775807"},
-        {"SOUND", "false"}, {"SHAKE", "true"}, {"RateTip", "true"},
-        {"Version", text}, {"JADE_REFRESH_TIME", text}, {"JADE_PRODUCE_STATE_SOLDIER", text}, {"JADEPRODUCESTATE_PROPERTY", "\"\""},
-        {"SOLDIERS", soldiers}, {"Soldier_Cache", "[]"}, {"CurrUnlockSoldiers", "[" + text + "]"}, {"CurrAtrributeTask", "[3,1]"},
+        {"COIN", "18446744073709551615"},
+        {"JADE", "5"},
+        {"offLineTimer", "-9223372036854775807"},
+        {"SOUND", "false"},
+        {"SHAKE", "true"},
+        {"RateTip", "true"},
+        {"Version", text},
+        {"JADE_REFRESH_TIME", text},
+        {"JADE_PRODUCE_STATE_SOLDIER", text},
+        {"JADEPRODUCESTATE_PROPERTY", "\"\""},
+        {"SOLDIERS", soldiers},
+        {"Soldier_Cache", "[]"},
+        {"CurrUnlockSoldiers", "[" + text + "]"},
+        {"CurrAtrributeTask", "[3,1]"},
         {"DailySelectionList", "[" + item + "," + item + "]"},
         {"DailyRefreshTime", "{\"4\":" + item + ",\"1\":" + item + "}"},
         {"AchievementList",
@@ -44,7 +54,8 @@ TEST_F(SavTest, EveryKeyOfTheCatalogueSurvivesARestart) {
         {"RewardsInFlight", R"([{"coins":9,"reason":"r","direct":true}])"},
     };
     std::map<std::string_view, std::string> values = notInts;
-    for (int number = -20; const std::string_view key : SaveCatalogue::Keys()) values.emplace(key, std::to_string(++number));
+    for (int number = -20; const std::string_view key : SaveCatalogue::Keys())
+        values.emplace(key, std::to_string(++number));
 
     for (const auto& [key, json] : values) Preset(key, json);
     Sav::Flush();
@@ -100,7 +111,7 @@ TEST_F(SavTest, OnlyFlushedValuesSurviveAKillAndABatchFlushesAtItsEnd) {
 
 TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
     for (const char* damage : {"first", ""}) {
-        Files::Replace(file_, damage);
+        Disk().ReplaceFile(file_, damage);
         Reopen();
         EXPECT_FALSE(Sav::Has("GK"));
         Sav::Set("GK", 3);
@@ -109,8 +120,8 @@ TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
     Reopen();
 
     EXPECT_EQ(log_.Count("Load sav failed."), 2);
-    EXPECT_EQ(Files::Read(file_ + ".damaged"), "first");
-    EXPECT_EQ(Files::Read(file_ + ".damaged.2"), "");
+    EXPECT_EQ(Disk().ReadFile(file_ + ".damaged"), "first");
+    EXPECT_EQ(Disk().ReadFile(file_ + ".damaged.2"), "");
     EXPECT_EQ(Saved("GK"), "3");
 }
 
