@@ -75,6 +75,8 @@ public:
     void SetCurrGeneralLevel(int value);
     int CardLevel() const { return Sav::Get<int>(SaveDataEnum::kCardLevel); }
     void SetCardLevel(int value);
+    /// What the next card costs, which is also the yardstick of most rewards.
+    int NextCardPrice() const { return ReadTablesManager::Instance()->CardPrice(CardLevel()); }
 
     /// A payment beyond the balance, or any negative amount, is refused and changes nothing. `type` is an AnalysisType,
     /// or empty to keep the movement from analytics.

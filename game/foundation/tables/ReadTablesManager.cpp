@@ -80,6 +80,12 @@ const CardCostModel* ReadTablesManager::GetNextCardData(int& ismax, int level) c
     return Nearest(CardCostModelList, level - 1);
 }
 
+int ReadTablesManager::CardPrice(int level) const {
+    int isMax = -1;
+    const CardCostModel* row = GetNextCardData(isMax, level);
+    return row ? row->coinNum : 0;
+}
+
 std::vector<ShopData> ReadTablesManager::GetShopDataListByShopType(int type) const {
     return Where(ShopDataList, [type](const ShopData& row) { return row.goodsType == type; });
 }

@@ -63,6 +63,8 @@ public:
     const GeneralLevelModel* GetCurrGeneralData(int level) const;
     bool GeneralLevelMax(int level) const;
     const CardCostModel* GetNextCardData(int& ismax, int level) const;
+    /// The coins of that row.
+    int CardPrice(int level) const;
     std::vector<ShopData> GetShopDataListByShopType(int type) const;
     const ShopData* GetShopDataById(int id) const;
     const MapCycleData* GetMapCycleData(int id) const;

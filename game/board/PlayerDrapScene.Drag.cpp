@@ -1,0 +1,185 @@
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiEvents.h"
+#include "game/battle/BattleController.h"
+#include "game/board/DragLimits.h"
+#include "game/board/DropEffectController.h"
+#include "game/board/FormGridData.h"
+#include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
+#include "game/foundation/EventUtil.h"
+#include "game/foundation/GuideEvent.h"
+#include "game/foundation/Messages.h"
+#include "game/foundation/player/AchievementMsg.h"
+#include "game/foundation/player/PlayerData.h"
+#include "game/services/analytics/ZubAnalysis.h"
+
+using zubdemo::vorn::BattleController;
+using zubg_brannock::ZubAnalysis;
+
+namespace {
+
+constexpr float kPickDistance = 1000;
+constexpr float kFlyBackTime = 0.5f;
+constexpr float kPowerChangeDelay = 0.1f;
+
+}  // namespace
+
+Vec2 PlayerDrapScene::TouchPosition() { return IsTouchUp() ? Vec2{} : Input::FirstTouch()->position; }
+
+bool PlayerDrapScene::IsTouchDown() const { return !IsTouchUp() && Input::FirstTouch()->phase == TouchPhase::Began && !IsTouchedUI(); }
+
+bool PlayerDrapScene::IsTouchedUI() const { return !ignoreUIBlock && !IsTouchUp() && UiEvents::IsOverUi(TouchPosition()); }
+
+bool PlayerDrapScene::IsTouchUp() { return Input::FirstTouch() == nullptr; }
+
+void PlayerDrapScene::EnableDrags(bool enable) {
+    dragEnabled = enable;
+    if (enable || !isDraging) return;
+    // The finger's lifting would go unseen, and leave the piece in the air and the home screen's buttons dead.
+    targetCube = nullptr;
+    targetFormGrid = nullptr;
+    EndDrag();
+}
+
+void PlayerDrapScene::startBattle() {
+    for (SoldierDrag* piece : soldierDragList)
+        if (piece) piece->Owner()->RequireComponent<Collider>()->SetEnabled(false);
+}
+
+void PlayerDrapScene::OnFrame() {
+    // WIRE: nothing while isTips
+
+    if (!dragEnabled || BattleController::Instance()->battleStarted) return;
+    if (IsTouchDown())
+        BeginDrag();
+    else if (IsTouchUp())
+        EndDrag();
+
+    // WIRE: OnPointerUp when the first touch is over
+
+    if (pickedCube && !IsTouchUp()) MovePickedCube();
+}
+
+void PlayerDrapScene::BeginDrag() {
+    isDraging = true;
+    TryPickupTarget();
+    if (!pickedCube) return;
+    BattleController::Instance()->SetEnemysCamereFollow(false, false);
+    dController->ShowStarsEffect(true, pickedCube->GetData()->level);
+    // WIRE: stop the merge lesson's hand
+
+    // WIRE: the altar's drag effect on, and currentJade
+}
+
+void PlayerDrapScene::EndDrag() {
+    // WIRE: the altar's drag effect off
+
+    isDraging = false;
+    if (!pickedCube) return;
+    dController->ShowStarsEffect(false, pickedCube->GetData()->level);
+    // WIRE: only when the piece does not touch the altar
+    BattleController::Instance()->SetEnemysCamereFollow(true, false);
+    PackUP();
+}
+
+void PlayerDrapScene::TryPickupTarget() {
+    if (pickedCube) return;
+    const auto hit = Physics::CastRay(Camera::Main()->ScreenRay(TouchPosition()), kPickDistance, LayerMask::Of({"soldier", "lattice", "GuideElement"}));
+    // The tutorial moves a piece's units onto these layers with it, so the ray may meet one of them first.
+    SoldierDrag* piece = hit ? hit->object->GetComponentInParents<SoldierDrag>() : nullptr;
+    if (!piece || !piece->selectable) return;
+    pickedCube = piece;
+    Tweens::KillAll(piece->Owner());
+    piece->PackDown();
+    for (SoldierDrag* partner : GetUpgradableTargets(piece))
+        if (partner != piece) LatticeList[partner->GetData()->index]->ShowCanLevelUpEffect(true);
+}
+
+std::vector<Ref<SoldierDrag>> PlayerDrapScene::GetUpgradableTargets(SoldierDrag* piece) const {
+    std::vector<Ref<SoldierDrag>> targets{piece};
+    for (SoldierDrag* other : soldierDragList)
+        if (other && piece->CanMergeWith(other)) targets.emplace_back(other);
+    return targets;
+}
+
+void PlayerDrapScene::MovePickedCube() {
+    SceneObject* piece = pickedCube->Owner();
+    const Vec3 finger = DragLimits::FingerPoint(piece, TouchPosition());
+    // WIRE: the altar's price by finger.x
+
+    piece->SetPosition(DragLimits::HeldPosition(finger));
+    dController->Follow(piece->Position());
+}
+
+void PlayerDrapScene::PackUP() {
+    if (!pickedCube) return;
+    if (targetCube)
+        pickedCube->CanMergeWith(targetCube) ? MergeIntoTarget() : SwapWithTarget();
+    else if (targetFormGrid && targetFormGrid->IsFree())
+        MoveToTargetCell();
+
+    // WIRE: the sale
+
+    if (pickedCube) Back(pickedCube);
+    ForgetDrag();
+}
+
+void PlayerDrapScene::ForgetDrag() {
+    pickedCube = nullptr;
+    targetCube = nullptr;
+    SetLatticeList();
+}
+
+void PlayerDrapScene::MergeIntoTarget() {
+    const Sav::Batch oneWrite;
+    UPLevel();
+    AchievementMsg::Send(AchievementKeys::COND_MERGE, AchievementKeys::COND_TARGET_ARMY);
+    GuideEvent::SendAction(GuideAction::kSoldierUpgrade);
+    PlayerData::Instance()->AddSoldierUpgradeCount(1);
+    PlaceWaitingSoldiers();
+}
+
+void PlayerDrapScene::UPLevel() {
+    if (!pickedCube || !targetCube) return Log::Info("拖动物体或目标物体为空");
+    SoldierLatticeModel& merged = *targetCube->GetData();
+    ++merged.level;
+    RemoveSoldier(pickedCube);
+
+    LatticeList[merged.index]->ShowUping();
+    ZubAnalysis::QM_IOS_MergeSoldier(merged.type, merged.level);
+    targetCube->UpLevel();
+    EventUtil::Send(Msg::kLatticeChange);
+    PlayerData* player = PlayerData::Instance();
+    player->SaveSoldierModels();
+    AchievementMsg::Send(AchievementKeys::COND_LEVEL, AchievementKeys::COND_TARGET_ARMY, player->GetCurrMaxSoldierLevel(), true);
+    AnnouncePowerSoon();
+}
+
+void PlayerDrapScene::SwapWithTarget() {
+    std::swap(pickedCube->GetData()->index, targetCube->GetData()->index);
+    Back(targetCube);
+    PlayerData::Instance()->SaveSoldierModels();
+}
+
+void PlayerDrapScene::MoveToTargetCell() {
+    int& cell = pickedCube->GetData()->index;
+    SetThelattceState(cell, false);
+    cell = targetFormGrid->index;
+    SetThelattceState(cell, true);
+    PlayerData::Instance()->SaveSoldierModels();
+}
+
+void PlayerDrapScene::Back(SoldierDrag* piece) {
+    piece->PackUp();
+    Tweens::KillAll(piece->Owner());
+    Tweens::LocalMove(piece->Owner(), LatticeList[piece->GetData()->index]->Owner()->LocalPosition(), kFlyBackTime);
+}
+
+void PlayerDrapScene::AnnouncePowerSoon() {
+    After(kPowerChangeDelay, [] { EventUtil::Send(Msg::kPowerChange); });
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/foundation/DataConfiger.h"
+#include "game/foundation/Singleton.h"
+#include "game/foundation/player/SoldierLatticeModel.h"
+
+namespace zubdemo::vorn {
+class FormGridData;
+}
+class DropEffectController;
+class SoldierDrag;
+
+/// The army board: 6 x 6 cells, and a piece for each of the player's soldiers. The pieces are made anew from the
+/// saved list whenever a field is prepared. Other screens hand their soldiers to it; the player drags them to merge,
+/// swap, move or sell them.
+class PlayerDrapScene : public Singleton<PlayerDrapScene> {
+public:
+    using FormGridData = zubdemo::vorn::FormGridData;
+
+    static constexpr int kCellCount = 36;
+    static constexpr int kNoCell = -1;
+
+    void Describe(Fields& fields) override;
+
+    // Cells (PlayerDrapScene.cpp)
+
+    /// Opens the next cell of the table. The caller then counts it with PlayerData::ChangeLattice.
+    void SetLatticeUnLock();
+    void SetLatticeUnLock(FormGridData* cell);
+    /// Both steps in one.
+    void OpenNextCell();
+    /// The first open cell without a soldier, or kNoCell.
+    int GetSimpleLattice() const;
+    int GetSimpleLatticeNum() const;
+    bool HasFreeCell() const { return GetSimpleLattice() != kNoCell; }
+    bool LatticeListInited() const { return latticeListInited_; }
+
+    // Soldiers (PlayerDrapScene.Soldiers.cpp). One that finds the board full joins the player's waiting queue.
+
+    /// Rebuilds the cells and the pieces from the player's record.
+    void InitSoldierView();
+    void BuySoldier(const std::string& type, int level);
+    /// Saves a drawn card as a level-1 soldier and reserves its cell, or changes the type of the card so saved.
+    void BuySoldier(const std::string& type, bool replaceLast);
+    /// Makes the piece of the drawn card.
+    void InitLastModel();
+    void BuySoldierSoldierUnlock(const std::string& type, int level);
+    /// Places the soldier that has waited longest; false when nobody waits or no cell is free.
+    bool CreateModelInCache();
+    void SetNavState(bool b);
+    int SoldierMaxLevel() const { return soldierMaxLevel; }
+
+    // Dragging (PlayerDrapScene.Drag.cpp)
+
+    /// Switching it off puts a held piece back.
+    void EnableDrags(bool enable);
+    /// Lets touches through the user interface reach the board.
+    void SetIgnoreUIBlock(bool ignore) { ignoreUIBlock = ignore; }
+    /// The pieces cannot be picked up any more.
+    void startBattle();
+    /// The piece, and after it every piece that it can merge with.
+    std::vector<Ref<SoldierDrag>> GetUpgradableTargets(SoldierDrag* piece) const;
+
+    static Vec2 TouchPosition();
+    /// A touch has just begun, and not on the user interface.
+    bool IsTouchDown() const;
+    bool IsTouchedUI() const;
+    /// Nothing touches the screen.
+    static bool IsTouchUp();
+
+    // WIRE: selling at the altar (PlayerDrapScene.Sale.cpp)
+
+    // WIRE: the tutorial's merge lesson (PlayerDrapScene.MergeGuide.cpp)
+
+    /// In the order of their numbers.
+    std::vector<Ref<FormGridData>> LatticeList;
+    /// In the order of their making.
+    std::vector<Ref<SoldierDrag>> soldierDragList;
+    /// The held piece, and the piece and the open cell under it.
+    Ref<SoldierDrag> pickedCube, targetCube;
+    Ref<FormGridData> targetFormGrid;
+    /// The home screen ignores its buttons while this is set.
+    bool isDraging = false;
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void InitLatticeDefault();
+    void InitLatticeList();
+    void SetThelattceState(int index, bool isSimple);
+    /// Switches every cell's highlight and merge glow off.
+    void SetLatticeList();
+
+    void MendSoldierList();
+    void AddStarterSoldier();
+    void CreateModel(const SoldierRecord& m, bool show);
+    /// Gives the record the first free cell, or else queues it and tells the developer so with `fullBoardTip`.
+    bool TakeFreeCell(const SoldierRecord& m, std::string_view fullBoardTip);
+    void PlaceBought(const SoldierRecord& m);
+    void PlaceWaitingSoldiers();
+    /// Takes the piece and its record off the board.
+    void RemoveSoldier(SoldierDrag* piece);
+    void SetAverageCoins(int coinsPerMinute);
+
+    void BeginDrag();
+    void EndDrag();
+    void TryPickupTarget();
+    void MovePickedCube();
+    void PackUP();
+    void MergeIntoTarget();
+    void UPLevel();
+    void SwapWithTarget();
+    void MoveToTargetCell();
+    /// Sends the piece to its cell.
+    void Back(SoldierDrag* piece);
+    void ForgetDrag();
+    void AnnouncePowerSoon();
+
+    Ref<SceneObject> AllParent;
+    Ref<DropEffectController> dController;
+    int LatticeWidth = 0;
+    int LatticeHeight = 0;
+    /// 1 for each open cell.
+    std::array<int, kCellCount> lattice{};
+    bool latticeListInited_ = false;
+    int CurrGridOpenIndex = 0;
+    int soldierMaxLevel = kMaxSoldierLevel;
+    bool dragEnabled = true;
+    bool ignoreUIBlock = false;
+    /// The pieces' coins a minute. A merge shows in it only at the next rebuild.
+    int averageC = 0;
+    /// A card that has been drawn but not yet taken: saved, but without a piece.
+    SoldierRecord drawnCard_;
+
+    // WIRE: the sale's state
+
+    static constexpr auto soldierTypes = DataConfiger::soldierTypes;
+
+    // WIRE: the merge lesson's state
+};

@@ -1,0 +1,134 @@
+#include "game/board/SoldierDrag.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Fields.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/maps/EnemyMapController.h"
+#include "game/battle/units/Entity.h"
+#include "game/board/DropEffectController.h"
+#include "game/board/PlayerDrapScene.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/player/PlayerData.h"
+#include "game/foundation/player/RewardsInFlight.h"
+#include "game/foundation/util/EngineExtensions.h"
+
+using zubdemo::vorn::BattleController;
+using zubdemo::vorn::Entity;
+
+namespace {
+
+/// Keeps the pieces from all paying in the same instant.
+constexpr float kIntervalJitter = 0.3f;
+constexpr float kCreditDelay = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(SoldierDrag);
+
+void SoldierDrag::Describe(Fields& fields) {
+    fields.Optional("selectable", selectable);
+    pcollider = Owner()->RequireComponent<BoxCollider>();
+    Capsule = Owner()->RequireComponent<CapsuleCollider>();
+}
+
+void SoldierDrag::SetData(SoldierRecord m) {
+    if (!m) return;
+    model = std::move(m);
+    level = currentLevel = model->level;
+    GetCoinAddition(model->category, level);
+}
+
+void SoldierDrag::RefreshView() {
+    if (!model) return;
+    level = model->level;
+    for (Entity* old : Owner()->GetComponentsInChildren<Entity>()) old->Owner()->DestroyNow();
+
+    const Template soldier = EnemyMapController::GetModelObjectBySoldierType(model->type, level);
+    const SceneObject* slots = Owner()->Find(std::to_string(level));
+    if (!slots) return Log::Info("未找到士兵刷新的子节点 model.level={0}", level);
+    for (int slot = 0; slot < std::min(level, slots->ChildCount()); ++slot) {
+        auto* entity = soldier.Instantiate(slots->Child(slot))->RequireComponent<Entity>();
+        entity->EnableNavAgent(false);
+        entity->SetLevel(level);
+        entity->Owner()->SetLocalPosition({});
+    }
+}
+
+bool SoldierDrag::CanMergeWith(const SoldierDrag* other) const {
+    return other != this && model->type == other->model->type && model->level == other->model->level &&
+           model->level < PlayerDrapScene::Instance()->SoldierMaxLevel();
+}
+
+void SoldierDrag::PackDown() {
+    Capsule->SetEnabled(true);
+    pcollider->SetEnabled(false);
+    EngineExtensions::GetOrAddComponent<RigidBody>(Owner())->isKinematic = true;
+}
+
+void SoldierDrag::PackUp() {
+    Capsule->SetEnabled(false);
+    pcollider->SetEnabled(true);
+    if (auto* body = Owner()->GetComponent<RigidBody>()) body->DestroyNow();
+}
+
+void SoldierDrag::OnTriggerEntered(SceneObject* other) {
+    // WIRE: entering the altar
+
+    PlayerDrapScene* board = PlayerDrapScene::Instance();
+    const SoldierDrag* held = board->pickedCube;
+    if (!held || other != held->Owner()) return;
+    board->targetCube = this;
+    isCanUp = CanMergeWith(held);
+    DropEffectController* signs = DropEffectController::Instance();
+    if (isCanUp) signs->ShowStarsEffect(true, level + 1);
+    signs->ShowTurnEffect(!isCanUp);
+    signs->ShowUpEffect(isCanUp);
+}
+
+void SoldierDrag::OnTriggerLeft(SceneObject* other) {
+    // WIRE: leaving the altar
+
+    PlayerDrapScene* board = PlayerDrapScene::Instance();
+    if (board->targetCube != this || (other && !other->GetComponent<SoldierDrag>())) return;
+    board->targetCube = nullptr;
+    DropEffectController* signs = DropEffectController::Instance();
+    signs->ShowTurnEffect(false);
+    signs->ShowUpEffect(false);
+    if (std::exchange(isCanUp, false)) signs->ShowStarsEffect(true, level);
+}
+
+void SoldierDrag::GetCoinAddition(UnitCategory category, int forLevel) {
+    unit = GameData::Instance()->GetUnitConf(category, forLevel);
+    if (!unit) return;
+    interval = unit->intervalTime;
+    coinNum = unit->coinNum;
+    AverageCoinNum = unit->averageCoinNum;
+    DrawInterval();
+}
+
+void SoldierDrag::DrawInterval() { intervalRandom = Random::Range(interval - kIntervalJitter, interval + kIntervalJitter); }
+
+void SoldierDrag::OnFrame() {
+    if (intervalRandom <= 0) return;
+    Timing += Time::Delta();
+    if (Timing < intervalRandom) return;
+    if (level != std::exchange(currentLevel, level)) GetCoinAddition(model->category, level);
+    CoinAddition();
+    DrawInterval();
+    Timing = 0;
+}
+
+void SoldierDrag::CoinAddition() {
+    goldDropMultiple = PlayerData::Instance()->GetDoubleCoinRunning() ? 2 : 1;
+    const int coins = SaturatingMul(coinNum, goldDropMultiple);
+    BattleController* battle = BattleController::Instance();
+    if (!battle->isCombat) battle->PlayGoldDrop(Owner()->Position(), coins);
+    // The board waits rather than the piece, which may be merged away meanwhile.
+    const auto ticket = RewardsInFlight::Register(coins, "");
+    PlayerDrapScene::Instance()->After(kCreditDelay, [ticket] { RewardsInFlight::Settle(ticket); });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "game/EngineTypes.h"
+#include "game/foundation/player/SoldierLatticeModel.h"
+
+struct UnitConf;
+
+/// A soldier on the board: as many units as its level, picked up as one piece. It earns coins for as long as it
+/// exists, in battle too.
+class SoldierDrag : public Component, public TriggerListener {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The piece shares the record with the player's soldier list.
+    void SetData(SoldierRecord m);
+    const SoldierRecord& GetData() const { return model; }
+    /// Makes the units anew for the record's level.
+    void RefreshView();
+    void UpLevel() { RefreshView(); }
+    bool CanMergeWith(const SoldierDrag* other) const;
+
+    /// Readies the piece for being dragged, and for resting again.
+    void PackDown();
+    void PackUp();
+
+    void OnTriggerEntered(SceneObject* other) override;
+    void OnTriggerLeft(SceneObject* other) override;
+
+    bool selectable = true;
+    /// Coins a minute, as the home screen adds them up.
+    int AverageCoinNum = 10;
+    /// The level that the income is worked out for. After a merge it catches up at the next payment.
+    int currentLevel = 0;
+
+    // WIRE: isTriggerAltar, AltarObj
+
+private:
+    void OnFrame() override;
+    void GetCoinAddition(UnitCategory category, int forLevel);
+    void DrawInterval();
+    void CoinAddition();
+
+    SoldierRecord model;
+    Ref<Collider> pcollider;
+    /// While the piece is held it reaches down to the spot under the finger.
+    Ref<Collider> Capsule;
+    int level = 0;
+    /// The held piece is over this one, and would merge with it.
+    bool isCanUp = false;
+
+    const UnitConf* unit = nullptr;
+    float interval = 0;
+    float intervalRandom = 0;
+    float Timing = 0;
+    int coinNum = 0;
+    int goldDropMultiple = 1;
+};

@@ -1,0 +1,103 @@
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/EventUtil.h"
+#include "game/foundation/Messages.h"
+#include "game/screens/BaseWindow.h"
+#include "game/screens/WindowsManager.h"
+#include "game/screens/home/DoubleClickWindow.h"
+
+namespace {
+
+const OrderedMap<std::string_view, std::string_view> kTemplatePaths = {
+    {"ResultPanel", "UI/ResultPanelBatched"},
+    {"SoldierUnlockWindow", "UI/SoldierUnlockWindow"},
+    {"UISetting", "UI/UISetting"},
+    {"UIShop", "UI/UIShop"},
+    {"UIAltar", "UI/UIAltar"},
+    {"GetSoldierCard", "UI/GetSoldierCard"},
+    {"UIAchievement", "UI/UIAchievement"},
+    {"SpacialMap", "UI/UIBattle"},
+    {"SpecialResult", "UI/UIBattleResultPanelBatched"},
+};
+
+[[maybe_unused]] bool IsShown(const Component* window) { return window && window->Owner()->IsActiveInHierarchy(); }
+
+}  // namespace
+
+SceneObject* WindowsManager::LoadWindow(SceneObject* parent, std::string_view windowName) {
+    const std::string_view* path = kTemplatePaths.Find(windowName);
+    if (const Template window = path ? Template::Load(*path) : Template{}) return window.Instantiate(parent);
+    Log::Error("{0}加载界面的时候未找到 请检查路径", windowName);
+    return nullptr;
+}
+
+template <class Window>
+bool WindowsManager::Prepare(Ref<Window>& window, SceneObject* parent, std::string_view windowName) {
+    if (!window) {
+        SceneObject* object = LoadWindow(parent, windowName);
+        if (!object) return false;
+        window = object->GetComponentInChildren<Window>(Search::IncludeInactive);
+        if (!window) window = object->AddComponent<Window>();
+    }
+    currWindow = nullptr;
+    EventUtil::Send(Msg::kWindowsMask, WindowsMask::kShow);
+    return true;
+}
+
+void WindowsManager::OpenTurntableWindow(std::function<void(int)> callback, bool /*isVictory*/) {
+    callback(1);  // WIRE
+}
+
+void WindowsManager::OpenSoldierUnlockWindow(const SoldierUnlockData& /*data*/) {
+    // WIRE
+}
+
+void WindowsManager::OpenSelectCardWindow() {
+    // WIRE
+}
+
+void WindowsManager::OpenSettingWindow() {
+    // WIRE
+}
+
+void WindowsManager::OpenAchievementWindow() {
+    // WIRE
+}
+
+void WindowsManager::OpenShopWindow(bool /*isCoinBtn*/) {
+    // WIRE
+}
+
+void WindowsManager::OpenJadeShowWindow() {
+    // WIRE
+}
+
+void WindowsManager::OpenBattleWindow() {
+    // WIRE
+}
+
+void WindowsManager::OpenSpecialResultWindow(bool /*isVictory*/) {
+    // WIRE
+}
+
+void WindowsManager::OpenCoinDoubleWindow() { OpenDoubleOffer(CoinDoubleWindow, CoinDoubleWindowTrans, DoubleClickWindow::kCoins); }
+
+void WindowsManager::OpenSpeedDoubleWindow() { OpenDoubleOffer(SpeedDoubleWindow, SpeedDoubleWindowTrans, DoubleClickWindow::kAttackSpeed); }
+
+void WindowsManager::OpenDoubleOffer(Ref<DoubleClickWindow>& window, SceneObject* carrier, int mode) {
+    window = carrier->RequireComponent<DoubleClickWindow>();
+    window->Open(mode);
+    currWindow = window;
+    EventUtil::Send(Msg::kWindowsMask, WindowsMask::kShow);
+}
+
+bool WindowsManager::WindowIsOpen([[maybe_unused]] std::string_view windowName) const {
+    // WIRE: "resultWindow", "soldierUnlockWindow", "selectCardWindow"
+
+    // WIRE: "uiSettingWindow"
+
+    // WIRE: "shopWindow"
+
+    return false;
+}
