@@ -1,9 +1,9 @@
 // A battle from the press of the fight button to the announcement of its result.
 
+#include "game/battle/BattleController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
-#include "game/battle/BattleController.h"
 #include "game/battle/StartBattleArrow.h"
 #include "game/battle/camera/CameraMultiTargetObjective.h"
 #include "game/battle/camera/CameraMultitarget.h"
@@ -11,10 +11,13 @@
 #include "game/battle/squads/SquadController.h"
 #include "game/battle/units/Collision.h"
 #include "game/battle/units/Entity.h"
+#include "game/board/PlayerDrapScene.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/AchievementMsg.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/screens/AudioController.h"
+#include "game/screens/home/MainWindow.h"
 #include "game/services/analytics/ADJustController.h"
 
 namespace zubdemo::vorn {
@@ -44,6 +47,7 @@ void BattleController::HandleMessage(const Message& message) {
 }
 
 void BattleController::SetFightStartState(bool /*fightStart*/, float attackSpeed, float hpMultiple) {
+    PlayerDrapScene::Instance()->EnableDrags(false);
     currAttackSpeed = attackSpeed;
     currHpAdBuff = hpMultiple;
 }
@@ -70,6 +74,7 @@ void BattleController::StartBattle(Vec3 rushDirection) {
     Log::Info("StartBattle with powerup: {0} attackspeed: {1}", currPowerup, currAttackSpeed);
     isGameOver = false;
     unitTree = std::make_unique<zublib::quadtree::QuadTree<Entity>>(kTreeBounds, kTreeConfig);
+    PlayerDrapScene::Instance()->startBattle();
     HidePlayerFormationGrids();
     boardMarker_->enableTracking = false;
     battleStarted = true;
@@ -225,6 +230,7 @@ void BattleController::RecordOutcome(bool victory) const {
     GameData* game = GameData::Instance();
     game->LastFightDefeated = false;
     const bool wasGuideBattle = std::exchange(game->IsGuideBattle, false);
+    if (wasGuideBattle && !victory) AudioController::Instance()->isShock = true;
     if (victory || wasGuideBattle) return;
 
     PlayerData* player = PlayerData::Instance();
@@ -236,6 +242,7 @@ void BattleController::RecordOutcome(bool victory) const {
 void BattleController::AnnounceResult(bool victory) {
     EventUtil::Send(Msg::kGameEvt, victory ? GameEvt::kVictory : GameEvt::kLose);
     isSpecial = false;
+    MainWindow::Instance()->SetCommonSpeedBtnState(false);
     specialLevelData = nullptr;
 }
 

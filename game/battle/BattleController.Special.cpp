@@ -1,17 +1,19 @@
 // Preparing the field of a special challenge.
 
+#include "game/battle/BattleController.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/CacheManager.h"
 #include "game/battle/camera/CameraMultiTargetObjective.h"
 #include "game/battle/maps/EnemyMapController.h"
 #include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityHitPoint.h"
-#include "game/battle/CacheManager.h"
 #include "game/battle/units/Projectile.h"
+#include "game/board/PlayerDrapScene.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/home/MainWindow.h"
 
 namespace zubdemo::vorn {
 namespace {
@@ -47,7 +49,8 @@ const BossSkillData* BattleController::GetCurrentBossKillData(int id) {
 
 std::vector<Vec3> BattleController::IntArrayParseVectorArray(std::span<const int> values) {
     std::vector<Vec3> positions;
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2) positions.emplace_back(values[i], kBossHeight, values[i + 1]);
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+        positions.emplace_back(values[i], kBossHeight, values[i + 1]);
     return positions;
 }
 
@@ -78,11 +81,14 @@ void BattleController::InitChallengeBattleFields(const SpacialMapData& level) {
     isSpecial = true;
     ClearBattleFields();
     boardMarker_->enableTracking = true;
+    MainWindow::Instance()->SetCommonSpeedBtnState(true);
+    MainWindow::Instance()->SetSpecialBtnActive(false);
     StoredSettings::SetInt(kLastChallengeSetting, level.id);
     EventUtil::Send(Msg::kGkChange);
     specialLevelData = &level;
 
     EnemyMapController::Instance()->InitEnemyMap(level.mapId, level.type);
+    PlayerDrapScene::Instance()->InitSoldierView();
     UseScenery(MapSelect::SelectBossMap(GameData::Instance()->trfMapParent, level.type));
     CreateBosses(level);
     CreatePlayerGeneral()->isShowBloodUI = level.type == SpecialLevelType::kHero;

@@ -17,11 +17,14 @@
 #include "game/battle/squads/SquadController.h"
 #include "game/battle/units/Collision.h"
 #include "game/battle/units/Entity.h"
+#include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/GuideEvent.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/util/EngineExtensions.h"
+#include "game/screens/home/MainWindow.h"
 
 namespace zubdemo::vorn {
 namespace {
@@ -63,7 +66,7 @@ void BattleController::Describe(Fields& fields) {
     fields.Required("battleCamera", battleCamera);
     fields.Required("battleArrow", battleArrow);
     fields.Required("boardMarker", boardMarker_);
-    fields.Optional("BattleGoldParent", BattleGoldParent);
+    fields.Required("BattleGoldParent", BattleGoldParent);
     fields.Optional("HaveEnemyGeneral", HaveEnemyGeneral);
     fields.Optional("specialMinDistance", specialMinDistance);
     fields.Optional("intervalRefresh", intervalRefresh);
@@ -113,6 +116,8 @@ void BattleController::InitBattleFields() {
     isSpecial = false;
     battleCamera->minDistanceToTarget = initialMinDistance;
     boardMarker_->enableTracking = true;
+    MainWindow::Instance()->SetCommonSpeedBtnState(false);
+    MainWindow::Instance()->SetSpecialBtnActive(true);
     game->BattleLevel = PlayerData::Instance()->CurrUnlockGK();
 
     UseScenery(mapSelect.ChangeMap(game->trfMapParent));
@@ -139,6 +144,7 @@ void BattleController::CreateArmies() {
         maps->InitGuideMap(false);
     } else {
         maps->InitEnemyMap(GameData::Instance()->gameMapList.GetNextMap(), EnemyMapController::kNormalMap);
+        PlayerDrapScene::Instance()->InitSoldierView();
     }
 }
 
@@ -184,6 +190,7 @@ void BattleController::ClearBattleFields() {
     }
     DestroyUnitsUnder(playerFormationGrid);
     DestroyUnitsUnder(enemyFormationGrid);
+    for (SoldierDrag* piece : playerFormationGrid->GetComponentsInChildren<SoldierDrag>()) piece->Owner()->DestroyNow();
 
     entities.Clear();
     enemies.Clear();

@@ -1,6 +1,10 @@
+#include "game/foundation/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
-#include "game/foundation/GameData.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/units/Entity.h"
+#include "game/board/SoldierDrag.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
 
@@ -16,6 +20,11 @@ double PowerFactor(const ReadTablesManager& tables, int cycle) {
     return tables.mapCycleDatas.empty() ? 1 : tables.mapCycleDatas.back().powerValue;
 }
 
+int PowerOf(const Entity& unit) {
+    return GameData::EntityPower(unit.health.maxHp, unit.attack.damage, unit.attack.attackInterval,
+                                 unit.movement.maxSpeed);
+}
+
 }  // namespace
 
 const UnitConf* GameData::GetUnitConf(UnitCategory unitCat, int level) const {
@@ -25,7 +34,12 @@ const UnitConf* GameData::GetUnitConf(UnitCategory unitCat, int level) const {
 
 UnitAttrs GameData::GetUnitAttrs(UnitCategory unitCat, int level, bool isGeneral) const {
     const auto attrs = [](const auto& row, float damageRange) {
-        return UnitAttrs{static_cast<float>(row.hp), static_cast<float>(row.attack), row.attackSpeed, row.attackRange, row.speed, damageRange};
+        return UnitAttrs{static_cast<float>(row.hp),
+                         static_cast<float>(row.attack),
+                         row.attackSpeed,
+                         row.attackRange,
+                         row.speed,
+                         damageRange};
     };
     if (isGeneral) {
         if (const GeneralLevelModel* row = ReadTablesManager::Instance()->GetGeneralData(level)) return attrs(*row, 0);
@@ -39,6 +53,28 @@ UnitAttrs GameData::GetUnitAttrs(UnitCategory unitCat, int level, bool isGeneral
 int GameData::EntityPower(int hp, int damage, float interval, float speed) {
     const float pace = (1 - interval) * 2 + 1;
     return SaturatingCast<int>(speed + (static_cast<float>(hp) * 5 + static_cast<float>(damage) * 50 + pace * 10));
+}
+
+int GameData::EntityPower(const SoldierDrag* soldier) {
+    int power = 0;
+    for (const Entity* unit : soldier->Owner()->GetComponentsInChildren<Entity>())
+        power = SaturatingAdd(power, PowerOf(*unit));
+    return power;
+}
+
+int GameData::CountPower() const {
+    int power = 0;
+    for (Entity* unit : BattleController::Instance()->playerFormationGrid->GetComponentsInChildren<Entity>()) {
+        if (!unit->isGeneral) {
+            zubg_brannock::Buffs bonuses{};
+            for (const bool altar : {false, true})
+                zubg_brannock::BuffUtil::AddItems(bonuses,
+                                                  PlayerData::Instance()->GetUnitShopBuff(unit->unitCat, altar));
+            unit->SetTotalBuffs(bonuses);
+        }
+        power = SaturatingAdd(power, PowerOf(*unit));
+    }
+    return power;
 }
 
 int GameData::GetCurrentLevelPower() const {

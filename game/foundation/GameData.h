@@ -17,6 +17,8 @@
 #include "game/foundation/tables/AdButtonConf.h"
 #include "game/foundation/tables/UnitData.h"
 
+class SoldierDrag;
+
 namespace zubdemo::vorn {
 
 /// The game's state and tuning that is not the player's saved record: unit statistics, the start arrow's table, the
@@ -46,6 +48,10 @@ public:
     /// Logs an error, and gives zeros, when the tables have no such row.
     UnitAttrs GetUnitAttrs(UnitCategory unitCat, int level, bool isGeneral) const;
     static int EntityPower(int hp, int damage, float interval, float speed);
+    /// Of all the piece's units.
+    static int EntityPower(const SoldierDrag* soldier);
+    /// Of the player's army on the field. On the way it gives the soldiers their bonuses.
+    int CountPower() const;
     /// The power recommended for the player's stage.
     int GetCurrentLevelPower() const;
 

@@ -5,11 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UnbiasedClock.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/CacheManager.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/player/RewardsInFlight.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/AudioController.h"
+#include "game/screens/home/MainWindow.h"
 #include "game/services/QuimoraSDK.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/ZubAnalysis.h"
@@ -23,6 +27,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kTweenCapacity = 200;
+constexpr int kPooledCopies = 3;
 constexpr float kAdsDelay = 0.2f;
 constexpr float kFirstStageDelay = 0.1f;
 constexpr float kHeartbeatInterval = 360;
@@ -54,15 +59,21 @@ void MainController::IniGame() {
     GameData::Instance()->Initialize();
     ReadTablesManager::Instance()->MyAwake();
     PlayerData::Instance()->MyAwake();
+    AudioController::Instance()->Initialize();
     zubg_brannock::billing::IAPController::Instance()->Initialize();
+    zubdemo::vorn::BattleController::Instance()->MyAwake();
 }
 
 void MainController::OnFirstFrame() {
     AfterGameTime(kFirstStageDelay, [this] { InitStartGame(); });
     TimeGoing();
+    CacheManager::Instance()->Init(kPooledCopies);
 }
 
 void MainController::InitStartGame() {
+    zubdemo::vorn::BattleController::Instance()->StartMe();
+    MainWindow::Instance()->OnCoinChange();
+    MainWindow::Instance()->SetStageShow();
     InitSetting();
     PlayerData::Instance()->InitAttributeList();
     PlayerData::Instance()->InitAttributeModels();

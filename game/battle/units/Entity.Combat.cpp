@@ -1,14 +1,15 @@
 // How a unit picks its target and attacks it.
 
+#include "game/battle/units/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/CacheManager.h"
-#include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityAnim.h"
 #include "game/battle/units/EntityHitPoint.h"
 #include "game/battle/units/FindTarget.h"
 #include "game/battle/units/Projectile.h"
+#include "game/screens/AudioController.h"
 
 namespace zubdemo::vorn {
 namespace {
@@ -102,6 +103,7 @@ void Entity::ExeHitTarget() {
         CastSkill();
     else
         anim->PlayAttack();
+    AudioController::Instance()->ShockFight();
 }
 
 void Entity::OnAttackTrigger() {

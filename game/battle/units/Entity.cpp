@@ -16,10 +16,10 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/TableRecords.h"
+#include "game/screens/WindowsManager.h"
 
 namespace zubdemo::vorn {
 namespace {
-
 
 /// As many as fit around a unit, so that the list seldom grows during a battle.
 constexpr std::size_t kUsualAttackers = 16;
@@ -226,7 +226,7 @@ void Entity::UpdateBloodUI() {
     BloodUIMax = static_cast<float>(health.maxHp);
     BloodUICurrent = static_cast<float>(health.hp);
     if (!bloodUIObj)
-        bloodUIObj = HitPointBar::Create(GameData::Instance()->BloodUIObj, GameData::Instance()->effect_addGold_Parent);
+        bloodUIObj = HitPointBar::Create(GameData::Instance()->BloodUIObj, WindowsManager::_instance()->Owner());
     if (!std::exchange(isDye, true)) bloodUIObj->Dye(isEnemy);
     bloodUIObj->Show(BloodUICurrent / BloodUIMax, Owner()->Position());
 }

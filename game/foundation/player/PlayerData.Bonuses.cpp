@@ -6,6 +6,8 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/screens/UIUtil.h"
+#include "game/screens/home/MainWindow.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ bool PlayerData::IsLadderFinished() const {
 
 void PlayerData::InitAttributeList() {
     soldierAttributeInfoList = NoBonuses(DataConfiger::attributeType);
+    for (auto& [type, info] : soldierAttributeInfoList) info.name = UIUtil::getSoldierNameByType(type);
     const std::vector<ShopBuffData>& rows = ReadTablesManager::Instance()->ShopBuffDataList;
     const auto done = IsLadderFinished() ? std::ssize(rows) : currAttributeTask[0] - 1;
     for (int i = 0; i < done; ++i) AddAttributeIntoList(rows[i]);
@@ -81,6 +84,7 @@ void PlayerData::OnAdTimesChange() {
     task.AdTimeChange();
     if (task.isMax()) {
         task.State = ShopBuff::kDone;
+        if (MainWindow* home = MainWindow::Existing()) home->ShowShopAttributeCompleteWords(task);
         task.isNewBuff = true;
         AddAttributeIntoList(task.data);
     }

@@ -1,7 +1,8 @@
+#include "game/foundation/tables/ReadTablesManager.h"
 #include "engine/core/Log.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/DataHelper.h"
-#include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/UIUtil.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Read(const SheetRow& row, GridOpenData& cell) {
 
 void Read(const SheetRow& row, SoldierUnlockData& unlock) {
     row.Read(0, unlock.id, unlock.type, unlock.level);
+    unlock.name = UIUtil::getSoldierNameByType(unlock.type);
 }
 
 void Read(const SheetRow& row, GeneralLevelModel& general) {
@@ -174,8 +176,10 @@ void ReadTablesManager::MyAwake() {
     ReadSheet("boss", kShortHeaderRows, spacialBossDatas);
     ReadSheet("bossskill", kShortHeaderRows, bossSkillDatas);
     ReadSheet("Box", kHeaderRows, air_DropAwardDatas);
-    ReadJadeTable("tables/JadeSoldierTable", "Jade_SoldierGroup", Jade_Soldier_Interval, Jade_SoldierDic, soldierGroups_);
-    ReadJadeTable("tables/JadePropertyTable", "Jade_PropertyGroup", Jade_Property_Interval, Jade_PropertyDic, propertyGroups_);
+    ReadJadeTable("tables/JadeSoldierTable", "Jade_SoldierGroup", Jade_Soldier_Interval, Jade_SoldierDic,
+                  soldierGroups_);
+    ReadJadeTable("tables/JadePropertyTable", "Jade_PropertyGroup", Jade_Property_Interval, Jade_PropertyDic,
+                  propertyGroups_);
     ReadSheet("soldierSell", kHeaderRows, soldierSellDatas);
     ReadSheet("levelPower", kShortHeaderRows, levelPowerDatas);
     levelPowerDatas.insert(levelPowerDatas.begin(), LevelPowerData{});
