@@ -6,6 +6,7 @@
 #include "game/Boot.h"
 #include "game/foundation/save/SaveCatalogue.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FinishedGuides.h"
 
 namespace tests {
 
@@ -14,6 +15,10 @@ class GameTest : public EngineTest {
 protected:
     /// Stores a save value before the boot, as in `Preset("GK", "20")`.
     static void Preset(std::string_view key, std::string_view json) { SaveCatalogue::SetJson(key, json); }
+    /// Presets a finished tutorial.
+    static void SkipGuides() {
+        for (const auto& [key, json] : kFinishedGuides) Preset(key, json);
+    }
     /// A save value as JSON, or "null".
     static std::string Saved(std::string_view key) { return SaveCatalogue::GetJson(key).value_or("null"); }
 

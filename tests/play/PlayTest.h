@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/FinishedGuides.h"
 #include "tools/playtest/Player.h"
 
 namespace tests {
@@ -20,7 +21,13 @@ protected:
     PlayTest() { options_.saveDir = saveDir_.Path(); }
 
     /// Stores the values, and boots the game with `options_`. A game that is still running is killed first.
-    void Start(const std::vector<playtest::SaveValue>& presets = {}) { player_.emplace(options_, presets); }
+    void Start(std::vector<playtest::SaveValue> presets = {}) {
+        if (std::exchange(skipGuides_, false))
+            for (const auto& [key, json] : kFinishedGuides) presets.insert(presets.begin(), {key, json});
+        player_.emplace(options_, presets);
+    }
+    /// The next Start finds the tutorial finished.
+    void SkipGuides() { skipGuides_ = true; }
     void QuitAndRestart() {
         player_->Quit();
         Start();
@@ -32,6 +39,9 @@ protected:
     LogCapture log_;
     app::LaunchOptions options_;
     std::optional<playtest::Player> player_;
+
+private:
+    bool skipGuides_ = false;
 };
 
 }  // namespace tests

@@ -58,7 +58,7 @@ TEST_F(PlaytestTest, AnswersEachCommand) {
         {"until Cover 0.5", "error Cover did not appear within 0.5 s"},
         {"tap Cover", "error Cover is not shown"},
         {"tap 576,10", "error 576,10 is off the screen"},
-        {"drag OkBtn", "error expected a path or X,Y"},
+        {"drag OkBtn", "error expected a path, X,Y or cell:N"},
         {"text Crate", "error Crate has no label"},
         {"wait -1", R"(error expected a number of seconds, not "-1")"},
         {"away nan", R"(error expected a number of seconds, not "nan")"},

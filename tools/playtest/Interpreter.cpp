@@ -45,10 +45,12 @@ double ParseSeconds(std::string_view text) {
 }
 
 Place ParsePlace(std::string_view text) {
+    if (constexpr std::string_view kCell = "cell:"; text.starts_with(kCell))
+        return Cell{Expect(ParseNumber<int>(text.substr(kCell.size())), "cell:N", text)};
     const auto [left, right] = SplitAt(text, text.find(','));
     const std::optional<float> x = ParseNumber<float>(left), y = ParseNumber<float>(right);
     if (x && y) return Vec2{*x, *y};
-    return Word(text, "a path or X,Y");
+    return Word(text, "a path, X,Y or cell:N");
 }
 
 std::optional<Key> ParseKey(std::string_view name) {

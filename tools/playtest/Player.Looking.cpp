@@ -14,6 +14,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/battle/BattleController.h"
+#include "game/board/FormGridData.h"
+#include "game/board/PlayerDrapScene.h"
 #include "game/foundation/save/SaveCatalogue.h"
 #include "tools/playtest/Player.h"
 
@@ -66,6 +69,18 @@ bool IsOnScreen(Vec2 point) {
     return Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}.Contains(point);
 }
 
+Vec2 CellOnScreen(int number) {
+    const PlayerDrapScene* board = PlayerDrapScene::Existing();
+    if (!board || number < 0 || number >= PlayerDrapScene::kCellCount)
+        throw PlayError(Format("there is no cell {0}", number));
+    return Camera::Main()->WorldToScreen(board->LatticeList[number]->Owner()->Position());
+}
+
+int LivingUnits() {
+    const auto* battle = zubdemo::vorn::BattleController::Existing();
+    return battle ? battle->players.Count() + battle->enemies.Count() : 0;
+}
+
 }  // namespace
 
 SceneObject& Player::Require(std::string_view path) const {
@@ -91,6 +106,7 @@ Vec2 Player::Locate(const Place& place) const {
         if (!IsOnScreen(*point)) throw PlayError(Format("{0},{1} is off the screen", point->x, point->y));
         return *point;
     }
+    if (const Cell* cell = std::get_if<Cell>(&place)) return Locate(CellOnScreen(cell->number));
     const SceneObject& object = Require(std::get<std::string>(place));
     std::optional<Vec2> point = UiEvents::PointThatReaches(&object);
     if (!point) point = MiddleOnScreen(object);
@@ -115,6 +131,7 @@ Stats Player::GetStats() const {
     for (const SceneObject* root : Scene::Roots()) hash.AddTree(*root);
     const FrameStats drawn = graphics_ ? graphics_->LastFrame() : FrameStats{};
     return {.frame = Time::Frame(),
+            .units = LivingUnits(),
             .objects = Scene::ObjectCount(),
             .tweens = Tweens::Count(),
             .errors = Log::ErrorCount(),

@@ -95,14 +95,10 @@ void Player::Tap(const Place& place) {
 
 void Player::Drag(const Place& from, const Place& to) {
     RequireRunning();
-    const bool followsObject = std::holds_alternative<std::string>(to);
+    // A goal that cannot be found must fail before the finger is down.
     const Vec2 goal = Locate(to);
     Press(from);
-    Slide(goal);
-    // Picking something up may move the camera, and the goal with it; a player's finger would follow.
-    if (followsObject && IsActive(std::get<std::string>(to))) finger_ = Locate(to);
-    Input::FeedTouchMove(kFinger, finger_);
-    Step(kRestSteps);
+    Slide(to, goal);
     Release();
 }
 
@@ -115,8 +111,7 @@ void Player::Press(const Place& place) {
 
 void Player::MoveTo(const Place& place) {
     RequireRunning();
-    Slide(Locate(place));
-    Step(kRestSteps);
+    Slide(place, Locate(place));
 }
 
 void Player::Release() {
@@ -149,12 +144,22 @@ void Player::Step(std::int64_t steps) {
     }
 }
 
-void Player::Slide(Vec2 to) {
+/// Picking something up moves the camera, and the goal with it; a player's finger follows.
+void Player::Slide(const Place& to, Vec2 lastSeen) {
     const Vec2 from = finger_;
-    for (int step = 1; step <= kSlideSteps; ++step) {
-        finger_ = Lerp(from, to, static_cast<float>(step) / kSlideSteps);
+    for (int step = 1; step <= kSlideSteps + kRestSteps; ++step) {
+        lastSeen = TryLocate(to).value_or(lastSeen);
+        finger_ = Lerp(from, lastSeen, static_cast<float>(step) / kSlideSteps);
         Input::FeedTouchMove(kFinger, finger_);
         Step();
+    }
+}
+
+std::optional<Vec2> Player::TryLocate(const Place& place) const {
+    try {
+        return Locate(place);
+    } catch (const PlayError&) {
+        return std::nullopt;
     }
 }
 

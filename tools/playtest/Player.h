@@ -29,8 +29,13 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// An object's name or the tail of its path, of which the first active match counts; or a screen point.
-using Place = std::variant<std::string, engine::Vec2>;
+/// A cell of the army board, 0 to 35.
+struct Cell {
+    int number;
+};
+
+/// An object's name or the tail of its path, of which the first active match counts; a screen point; or a cell.
+using Place = std::variant<std::string, engine::Vec2, Cell>;
 
 /// A value for the save store.
 struct SaveValue {
@@ -93,6 +98,8 @@ public:
     std::string Text(std::string_view path) const;
     /// Where a player would touch the place.
     engine::Vec2 Locate(const Place& place) const;
+    /// None when it is not on the screen.
+    std::optional<engine::Vec2> TryLocate(const Place& place) const;
     /// The paths of the controls that a touch would reach now.
     std::vector<std::string> Tappable() const;
     /// The save store's value as JSON.
@@ -103,7 +110,7 @@ public:
 
 private:
     void Step(std::int64_t steps = 1);
-    void Slide(engine::Vec2 to);
+    void Slide(const Place& to, engine::Vec2 lastSeen);
     void RequireRunning() const;
     void RestoreDate();
     void KeepDate() const;

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Format.h"
+#include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
+#include "game/foundation/player/PlayerData.h"
+#include "tests/play/PlayTest.h"
+
+namespace {
+
+using playtest::Cell;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+struct Soldier {
+    int cell;
+    const char* type;
+    int level;
+};
+
+std::string ToJson(const std::vector<Soldier>& soldiers) {
+    std::string list;
+    for (const auto& [cell, type, level] : soldiers)
+        list += Format(R"({0}{{"index":{1},"type":"{2}","level":{3}}})", list.empty() ? "" : ",", cell, type, level);
+    return '[' + list + ']';
+}
+
+class BoardTest : public tests::PlayTest {
+protected:
+    /// The first four cells to open are 8, 9, 14 and 15.
+    void StartWith(int openCells, const std::vector<Soldier>& soldiers, const std::vector<Soldier>& waiting = {}) {
+        SkipGuides();
+        Start({{"LATTICE", std::to_string(openCells)},
+               {"SOLDIERS", ToJson(soldiers)},
+               {"Soldier_Cache", ToJson(waiting)},
+               {"COIN", "0"}});
+        player_->Wait(2);
+    }
+    void Drag(int from, int to) {
+        player_->Drag(Cell{from}, Cell{to});
+        player_->Wait(1);
+    }
+
+    /// The pieces, as "sword2@14". Each must stand for a record of the player's list.
+    static std::vector<std::string> Board() {
+        std::vector<std::string> pieces;
+        const SoldierList& records = PlayerData::Instance()->SoldierModels();
+        for (const SoldierDrag* piece : PlayerDrapScene::Instance()->soldierDragList) {
+            const SoldierRecord& soldier = piece->GetData();
+            EXPECT_THAT(records, testing::Contains(soldier));
+            pieces.push_back(Format("{0}{1}@{2}", soldier->type, soldier->level, soldier->index));
+        }
+        EXPECT_EQ(pieces.size(), records.size());
+        return pieces;
+    }
+    static const SoldierList& Waiting() { return PlayerData::Instance()->SoldierModelsCache(); }
+};
+
+TEST_F(BoardTest, ADropMergesSwapsMovesOrFliesBackAndIsSavedAtOnce) {
+    struct Case {
+        const char* what;
+        std::vector<Soldier> soldiers;
+        int to;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"merge", {{8, "bow", 2}, {15, "bow", 2}}, 15, {"bow3@15"}},
+        {"other type", {{8, "bow", 2}, {9, "gun", 2}}, 9, {"bow2@9", "gun2@8"}},
+        {"other level", {{8, "bow", 2}, {14, "bow", 1}}, 14, {"bow2@14", "bow1@8"}},
+        {"top level", {{8, "mage", 5}, {9, "mage", 5}}, 9, {"mage5@9", "mage5@8"}},
+        {"free cell, past a partner", {{8, "sword", 1}, {9, "sword", 1}}, 15, {"sword1@15", "sword1@9"}},
+        {"locked cell, past a partner", {{8, "sword", 1}, {9, "sword", 1}}, 11, {"sword1@8", "sword1@9"}},
+    };
+    for (const auto& [what, soldiers, to, expected] : cases) {
+        StartWith(4, soldiers);
+        Drag(8, to);
+        EXPECT_EQ(Board(), expected) << what;
+        EXPECT_EQ(PlayerDrapScene::Instance()->GetSimpleLatticeNum(), 4 - std::ssize(expected)) << what;
+        KillAndRestart();
+        player_->Wait(1);
+        EXPECT_EQ(Board(), expected) << what;
+    }
+}
+
+TEST_F(BoardTest, APieceLandsOnTheCellUnderTheFingerInEveryCornerOfEveryScreen) {
+    for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1000}}) {
+        options_.width = width;
+        options_.height = height;
+        StartWith(36, {{14, "sword", 1}});
+        int from = 14;
+        for (const int to : {0, 5, 35, 30, 0}) {
+            Drag(std::exchange(from, to), to);
+            EXPECT_THAT(Board(), ElementsAre(Format("sword1@{0}", to))) << width;
+        }
+    }
+}
+
+TEST_F(BoardTest, SoldiersWaitForACellInOrderAndSurviveAKill) {
+    StartWith(4, {{8, "sword", 1}, {9, "sword", 1}, {14, "gun", 1}, {15, "gun", 1}});
+    PlayerDrapScene::Instance()->BuySoldier("mage", 3);
+    PlayerDrapScene::Instance()->BuySoldierSoldierUnlock("bow", 1);
+    KillAndRestart();
+    player_->Wait(2);
+    EXPECT_EQ(Waiting().size(), 2u);
+
+    Drag(8, 9);
+    EXPECT_THAT(Board(), UnorderedElementsAre("mage3@8", "sword2@9", "gun1@14", "gun1@15"));
+    Drag(15, 14);
+    EXPECT_THAT(Board(), UnorderedElementsAre("mage3@8", "sword2@9", "gun2@14", "bow1@15"));
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(BoardTest, AnImpossibleSaveIsMendedWithoutLosingARealSoldier) {
+    StartWith(4, {{8, "sword", 1}, {8, "bow", 2}, {99, "gun", 3}, {0, "mage", 1}, {9, "dragon", 1}, {14, "bow", 6}},
+              {{0, "bow", 0}, {0, "knight", 2}});
+    EXPECT_THAT(Board(), ElementsAre("sword1@8", "knight2@9", "bow2@14", "gun3@15"));
+    ASSERT_EQ(Waiting().size(), 1u);
+    EXPECT_EQ(Waiting().front()->type, "mage");
+    EXPECT_EQ(log_.Count("cannot exist"), 3);
+}
+
+TEST_F(BoardTest, ADrawnCardKeepsItsCellAndItsIdentity) {
+    StartWith(4, {{8, "sword", 1}});
+    PlayerDrapScene* board = PlayerDrapScene::Instance();
+    board->BuySoldier("bow", false);
+    board->BuySoldier("knight", 3);
+    board->BuySoldier("gun", true);
+    board->InitLastModel();
+    EXPECT_THAT(Board(), ElementsAre("sword1@8", "knight3@14", "gun1@9"));
+}
+
+TEST_F(BoardTest, SwitchingDragsOffInMidAirPutsThePieceBackAndFreesTheButtons) {
+    StartWith(4, {{8, "sword", 1}});
+    player_->Press(Cell{8});
+    player_->MoveTo(Cell{15});
+    PlayerDrapScene::Instance()->EnableDrags(false);
+    player_->Release();
+    player_->Wait(1);
+    EXPECT_THAT(Board(), ElementsAre("sword1@8"));
+    player_->Tap("FightButton");
+    EXPECT_FALSE(player_->IsActive("FightButton"));
+}
+
+TEST_F(BoardTest, PiecesEarnTheirStatedRateAndTwiceThatWithDoubleCoins) {
+    StartWith(4, {{8, "mage", 4}, {9, "bow", 3}});
+    const double perMinute = std::stod(player_->Text("text_Average"));
+    const auto earnedIn = [&](int minutes) {
+        const std::uint64_t before = PlayerData::Instance()->Coin();
+        player_->Wait(60 * minutes);
+        return static_cast<double>(PlayerData::Instance()->Coin() - before) / minutes;
+    };
+    EXPECT_NEAR(earnedIn(2), perMinute, perMinute * 0.1);
+    PlayerData::Instance()->SetDoubleCoinTimeCold(300);
+    EXPECT_NEAR(earnedIn(2), 2 * perMinute, perMinute * 0.2);
+}
+
+}  // namespace
