@@ -150,6 +150,7 @@ void BattleController::CreateArmies() {
 
 void BattleController::CreateEnemyGeneral() {
     SceneObject* object = GameData::Instance()->testPlayerGeneralPrefab.Instantiate(enemyGeneralSpawnPoint);
+    object->SetName("EnemyGeneral(Clone)");
     auto* general = object->RequireComponent<Entity>();
     general->SetLevel(std::min(PlayerData::Instance()->CurrUnlockGK(), kMaxEnemyGeneralLevel));
     general->SetToEnemy(EnemyMapController::RandomEnemyMaterial());

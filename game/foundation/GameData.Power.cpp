@@ -20,11 +20,6 @@ double PowerFactor(const ReadTablesManager& tables, int cycle) {
     return tables.mapCycleDatas.empty() ? 1 : tables.mapCycleDatas.back().powerValue;
 }
 
-int PowerOf(const Entity& unit) {
-    return GameData::EntityPower(unit.health.maxHp, unit.attack.damage, unit.attack.attackInterval,
-                                 unit.movement.maxSpeed);
-}
-
 }  // namespace
 
 const UnitConf* GameData::GetUnitConf(UnitCategory unitCat, int level) const {
@@ -55,10 +50,14 @@ int GameData::EntityPower(int hp, int damage, float interval, float speed) {
     return SaturatingCast<int>(speed + (static_cast<float>(hp) * 5 + static_cast<float>(damage) * 50 + pace * 10));
 }
 
+int GameData::EntityPower(const Entity& unit) {
+    return EntityPower(unit.health.maxHp, unit.attack.damage, unit.attack.attackInterval, unit.movement.maxSpeed);
+}
+
 int GameData::EntityPower(const SoldierDrag* soldier) {
     int power = 0;
     for (const Entity* unit : soldier->Owner()->GetComponentsInChildren<Entity>())
-        power = SaturatingAdd(power, PowerOf(*unit));
+        power = SaturatingAdd(power, EntityPower(*unit));
     return power;
 }
 
@@ -72,7 +71,7 @@ int GameData::CountPower() const {
                                                   PlayerData::Instance()->GetUnitShopBuff(unit->unitCat, altar));
             unit->SetTotalBuffs(bonuses);
         }
-        power = SaturatingAdd(power, PowerOf(*unit));
+        power = SaturatingAdd(power, EntityPower(*unit));
     }
     return power;
 }

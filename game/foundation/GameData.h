@@ -21,6 +21,8 @@ class SoldierDrag;
 
 namespace zubdemo::vorn {
 
+class Entity;
+
 /// The game's state and tuning that is not the player's saved record: unit statistics, the start arrow's table, the
 /// battle's coin tally, the power formulas, the screen shake, the tutorial's switches and the scene's references.
 class GameData : public Singleton<GameData> {
@@ -48,6 +50,7 @@ public:
     /// Logs an error, and gives zeros, when the tables have no such row.
     UnitAttrs GetUnitAttrs(UnitCategory unitCat, int level, bool isGeneral) const;
     static int EntityPower(int hp, int damage, float interval, float speed);
+    static int EntityPower(const Entity& unit);
     /// Of all the piece's units.
     static int EntityPower(const SoldierDrag* soldier);
     /// Of the player's army on the field. On the way it gives the soldiers their bonuses.

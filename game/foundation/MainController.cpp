@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/CacheManager.h"
+#include "game/devtools/DebugController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
@@ -48,6 +49,7 @@ void SetIfMissing(std::string_view key, T value) {
 void MainController::OnCreated() {
     Log::Info("Current time: {0}", UnbiasedClock::LocalNow().ToString());
     Application::SetTargetFrameRate(kFramesPerSecond);
+    DebugController::Instance()->Initialize();
     After(kAdsDelay, [] { zubdemo::vorn::AdController::Instance()->Initialize(); });
     QuimoraSDK::Instance()->Init();
     Tweens::SetCapacity(kTweenCapacity, kTweenCapacity);

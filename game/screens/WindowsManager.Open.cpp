@@ -1,11 +1,12 @@
+#include "game/screens/WindowsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/Messages.h"
 #include "game/screens/BaseWindow.h"
-#include "game/screens/WindowsManager.h"
 #include "game/screens/home/DoubleClickWindow.h"
+#include "game/screens/settings/SettingWindow.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ const OrderedMap<std::string_view, std::string_view> kTemplatePaths = {
     {"SpecialResult", "UI/UIBattleResultPanelBatched"},
 };
 
-[[maybe_unused]] bool IsShown(const Component* window) { return window && window->Owner()->IsActiveInHierarchy(); }
+bool IsShown(const Component* window) {
+    return window && window->Owner()->IsActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -58,7 +61,10 @@ void WindowsManager::OpenSelectCardWindow() {
 }
 
 void WindowsManager::OpenSettingWindow() {
-    // WIRE
+    if (!Prepare(uiSettingWindow, UISettingParent, "UISetting")) return;
+    uiSettingWindow->Open();
+    currWindow = uiSettingWindow;
+    SetStageActive(false);
 }
 
 void WindowsManager::OpenAchievementWindow() {
@@ -81,9 +87,13 @@ void WindowsManager::OpenSpecialResultWindow(bool /*isVictory*/) {
     // WIRE
 }
 
-void WindowsManager::OpenCoinDoubleWindow() { OpenDoubleOffer(CoinDoubleWindow, CoinDoubleWindowTrans, DoubleClickWindow::kCoins); }
+void WindowsManager::OpenCoinDoubleWindow() {
+    OpenDoubleOffer(CoinDoubleWindow, CoinDoubleWindowTrans, DoubleClickWindow::kCoins);
+}
 
-void WindowsManager::OpenSpeedDoubleWindow() { OpenDoubleOffer(SpeedDoubleWindow, SpeedDoubleWindowTrans, DoubleClickWindow::kAttackSpeed); }
+void WindowsManager::OpenSpeedDoubleWindow() {
+    OpenDoubleOffer(SpeedDoubleWindow, SpeedDoubleWindowTrans, DoubleClickWindow::kAttackSpeed);
+}
 
 void WindowsManager::OpenDoubleOffer(Ref<DoubleClickWindow>& window, SceneObject* carrier, int mode) {
     window = carrier->RequireComponent<DoubleClickWindow>();
@@ -92,11 +102,10 @@ void WindowsManager::OpenDoubleOffer(Ref<DoubleClickWindow>& window, SceneObject
     EventUtil::Send(Msg::kWindowsMask, WindowsMask::kShow);
 }
 
-bool WindowsManager::WindowIsOpen([[maybe_unused]] std::string_view windowName) const {
+bool WindowsManager::WindowIsOpen(std::string_view windowName) const {
     // WIRE: "resultWindow", "soldierUnlockWindow", "selectCardWindow"
 
-    // WIRE: "uiSettingWindow"
-
+    if (windowName == "uiSettingWindow") return IsShown(uiSettingWindow);
     // WIRE: "shopWindow"
 
     return false;

@@ -9,6 +9,7 @@
 #include "game/battle/units/EntityHitPoint.h"
 #include "game/battle/units/FindTarget.h"
 #include "game/battle/units/Projectile.h"
+#include "game/devtools/DebugController.h"
 #include "game/screens/AudioController.h"
 
 namespace zubdemo::vorn {
@@ -141,6 +142,7 @@ Projectile* Entity::SpawnProjectile(std::string_view tag, std::string_view kind,
 }
 
 void Entity::HurtTarget(Entity* target) {
+    DebugController::Instance()->ShowDamageNumber(target->OverheadPosition(), attack.damage);
     target->TakeDamage(attack.damage);
     if (!hitPrefab) return;
     const Vec3 place = target->Owner()->Position() + kUp * kHitEffectHeight;

@@ -13,6 +13,7 @@
 #include "game/battle/squads/Squad.h"
 #include "game/battle/units/EntityAnim.h"
 #include "game/battle/units/EntityHitPoint.h"
+#include "game/devtools/DebugController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/TableRecords.h"
@@ -126,6 +127,11 @@ void Entity::JoinBattle() {
     currState = State::Battle;
     attackers.reserve(kUsualAttackers);
     anim->PlayWalk();
+    ShowRangeCircle();
+}
+
+void Entity::ShowRangeCircle() {
+    DebugController::Instance()->ShowRangeCircle(entityId, Owner(), attack.attackRange, unitCat, isGeneral);
 }
 
 void Entity::TakeDamage(int damage) {
@@ -157,6 +163,7 @@ void Entity::DestroyQuick() {
 }
 
 void Entity::LeaveField() {
+    DebugController::Instance()->RemoveRangeCircle(entityId);
     alive = false;
     if (SceneObject* cube = Owner()->Find("Cube")) cube->Destroy();
 }

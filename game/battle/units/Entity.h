@@ -86,6 +86,8 @@ public:
     void ShowPowerupEff();
     /// The glow of the doubled attack speed.
     void ShowPowerupEff2();
+    /// For the developer's overlay.
+    void ShowRangeCircle();
 
     // Moving (Entity.Movement.cpp)
 

@@ -6,6 +6,7 @@
 #include "game/battle/CacheManager.h"
 #include "game/battle/effects/InitGetAwakeScale.h"
 #include "game/battle/units/Entity.h"
+#include "game/devtools/DebugController.h"
 
 namespace zubdemo::vorn {
 namespace {
@@ -87,6 +88,7 @@ void Projectile::HurtMany(float radius) {
 
 void Projectile::HurtTarget(Entity* unit) {
     if (unit->currState == Entity::State::KnockOut) return;
+    DebugController::Instance()->ShowDamageNumber(unit->OverheadPosition(), damage);
 
     const bool knocks = type == SkillType::kKnockBack || type == SkillType::kKnockUp;
     const int dealt = knocks ? SaturatingMul(damage, attackAddOdds) : damage;

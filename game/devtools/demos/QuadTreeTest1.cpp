@@ -23,15 +23,22 @@ REGISTER_COMPONENT(DrawRect);
 REGISTER_COMPONENT(TreeNodeDebuger);
 REGISTER_COMPONENT(QuadTreeTest1);
 
-void AgentNode::Describe(Fields& fields) { fields.Required("eff", eff); }
-
-void AgentNode::OnEnabled() {
-    if (QuadTreeTest1* demo = QuadTreeTest1::Instance()) demo->tree->Insert(QuadBounds::Around(Owner()->Position(), 1), this);
+void AgentNode::Describe(Fields& fields) {
+    fields.Required("eff", eff);
 }
 
-void AgentNode::ShowHilight() { eff->SetActive(true); }
+void AgentNode::OnEnabled() {
+    if (QuadTreeTest1* demo = QuadTreeTest1::Instance())
+        demo->tree->Insert(QuadBounds::Around(Owner()->Position(), 1), this);
+}
 
-void AgentNode::HideHilight() { eff->SetActive(false); }
+void AgentNode::ShowHilight() {
+    eff->SetActive(true);
+}
+
+void AgentNode::HideHilight() {
+    eff->SetActive(false);
+}
 
 void DrawRect::DrawBounds(float width, float height) {
     const float x = width / 2, z = height / 2;
@@ -77,7 +84,7 @@ void QuadTreeTest1::Select(Vec3 center) {
     outline_->Owner()->SetPosition(center);
     outline_->Owner()->SetActive(true);
     outline_->DrawBounds(width, height);
-    tree->ForEach(region, [this](Tree::Payload* found) { selected_.emplace_back(found->payload); });
+    tree->ForEach(region, [this](Tree::Payload* found) { selected_.emplace_back(found->data); });
     for (AgentNode* point : selected_) point->ShowHilight();
 }
 

@@ -17,6 +17,7 @@
 #include "game/screens/AudioController.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/common/ButtonPointerDown.h"
+#include "game/screens/settings/QuitGame.h"
 #include "game/services/ads/AdController.h"
 
 using namespace zubdemo::vorn;
@@ -29,7 +30,9 @@ constexpr char kCostBlock[] = "Image/HomeCoin";
 constexpr char kOverlay[] = "Image/maskText";
 
 template <class T>
-T* InScene(std::string_view name) { return Scene::Require(name)->RequireComponent<T>(); }
+T* InScene(std::string_view name) {
+    return Scene::Require(name)->RequireComponent<T>();
+}
 
 }  // namespace
 
@@ -112,27 +115,31 @@ void MainWindow::OnFirstFrame() {
     UpdateUIStates();
     if (PlayerData::Instance()->IsDoubleAtSpeed) SetDoubleSpeedBtnState();
     RefreshSpecialBtnActive();
-    // WIRE: add QuitGame
+    Owner()->AddComponent<Zub::Misc::QuitGame>();
 }
 
 void MainWindow::BindButtons() {
-    for (const Ref<Button> button : {btn_Hero, btn_Draw, btn_BuyLattice, btn_Shop, btn_AddCoin, btn_SpacialMap, btn_Achievement, btn_Options, btn_doublePower, btn_doubleCoin, btn_LatticeTV})
+    for (const Ref<Button> button : {btn_Hero, btn_Draw, btn_BuyLattice, btn_Shop, btn_AddCoin, btn_SpacialMap,
+                                     btn_Achievement, btn_Options, btn_doublePower, btn_doubleCoin, btn_LatticeTV})
         button->onClick.Connect(this, [this, button] { OnBtnsClick(button); });
     // These stop the arrow, so they act on the press rather than on the release.
     for (const Ref<Button> button : {btn_fight, btn_fightPlus})
-        button->Owner()->AddComponent<ButtonPointerDown>()->Subscribe(this, [this, button](const PointerEvent&) { OnBtnsClick(button); });
+        button->Owner()->AddComponent<ButtonPointerDown>()->Subscribe(
+            this, [this, button](const PointerEvent&) { OnBtnsClick(button); });
 }
 
 void MainWindow::ForEachSubscription(void (*apply)(std::string_view, MessageHandler)) {
     apply(Msg::kGameEvt, {this, &MainWindow::OnBattleEvent});
     apply(Msg::kGameEvt, {this, &MainWindow::HandleMessages});
-    for (const char* type : {Msg::kCoinChange, Msg::kGkChange, Msg::kLatticeChange, Msg::kShopRed, Msg::kRedAchievement, Msg::kPowerChange, Msg::kJadeUiAltarOpen})
+    for (const char* type : {Msg::kCoinChange, Msg::kGkChange, Msg::kLatticeChange, Msg::kShopRed, Msg::kRedAchievement,
+                             Msg::kPowerChange, Msg::kJadeUiAltarOpen})
         apply(type, {this, &MainWindow::HandleMessage});
     apply(Msg::kGuides, {this, &MainWindow::HandleGuideMessage});
 }
 
 void MainWindow::OnEnabled() {
-    ForEachSubscription([](std::string_view type, MessageHandler handler) { EventUtil::Subscribe(type, std::move(handler)); });
+    ForEachSubscription(
+        [](std::string_view type, MessageHandler handler) { EventUtil::Subscribe(type, std::move(handler)); });
     AdController::SubscribeAdEvent(this, &MainWindow::DoublePowerCallBack);
 }
 
@@ -176,10 +183,13 @@ void MainWindow::OnBtnsClick(Button* button) {
     if (PlayerDrapScene::Instance()->isDraging || !PassesDebounce(name)) return;
     // WIRE: return when the guide blocks the button
 
-    if (button != btn_fight && button != btn_fightPlus) AudioController::Instance()->PlayAutoByType(AudioClipName::BUTTON);
+    if (button != btn_fight && button != btn_fightPlus)
+        AudioController::Instance()->PlayAutoByType(AudioClipName::BUTTON);
     const BattleController* battle = BattleController::Instance();
     if (battle->battleStarted || battle->battleWillStart || !battle->battleFieldInited || battle->GameResultStarted()) {
-        Log::Info("Button not enable: battleStarted={0} battleWillStart={1} battleFieldInited={2} GameResultStarted={3}", battle->battleStarted, battle->battleWillStart, battle->battleFieldInited, battle->GameResultStarted());
+        Log::Info(
+            "Button not enable: battleStarted={0} battleWillStart={1} battleFieldInited={2} GameResultStarted={3}",
+            battle->battleStarted, battle->battleWillStart, battle->battleFieldInited, battle->GameResultStarted());
         return;
     }
     Dispatch(name);
