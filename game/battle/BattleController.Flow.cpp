@@ -198,7 +198,7 @@ void BattleController::OnGameOver(bool victory) {
     RecordOutcome(victory);
 
     const bool specialVictory = victory && isSpecial;
-    if (specialVictory) battleCamera->minDistanceToTarget = specialMinDistance;
+    if (specialVictory) RewardSpecialVictory();
     gameResultStarted_ = true;
     After(specialVictory ? kSpecialVictoryDelay : kResultDelay, [this, victory] { AnnounceResult(victory); });
 }

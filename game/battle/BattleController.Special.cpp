@@ -1,10 +1,13 @@
-// Preparing the field of a special challenge.
+// Preparing the field of a special challenge, and rewarding its victory.
 
 #include "game/battle/BattleController.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/battle/CacheManager.h"
 #include "game/battle/camera/CameraMultiTargetObjective.h"
+#include "game/battle/camera/CameraMultitarget.h"
 #include "game/battle/maps/EnemyMapController.h"
 #include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityHitPoint.h"
@@ -13,6 +16,8 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/WindowsManager.h"
+#include "game/screens/gold/GoldBoxItem.h"
 #include "game/screens/home/MainWindow.h"
 
 namespace zubdemo::vorn {
@@ -20,6 +25,8 @@ namespace {
 
 constexpr std::string_view kLastChallengeSetting = "ChallengeLevelIndex";
 constexpr float kBossHeight = 0.5f;
+constexpr float kGoldBoxDelay = 2;
+constexpr float kGoldBoxHeight = 38;
 
 template <class Row>
 const Row* FindRow(const std::vector<Row>& rows, int Row::*key, int id) {
@@ -122,6 +129,24 @@ void BattleController::CreateBoss(const SpacialBossData& row, Vec3 position, Mat
     boss->SetToEnemy(material);
     if (const BossSkillData* skill = GetCurrentBossKillData(row.skillid))
         boss->SetSkillData(*skill, skill->type == SkillType::kKnockBack ? PoolTags::kGroundEffect : "");
+}
+
+void BattleController::RewardSpecialVictory() {
+    // In the tally at once but unannounced, so that it is paid whatever becomes of the gold box and its coins.
+    GameData::Instance()->SetAllGold(specialLevelData->rewardNum, false, false);
+    battleCamera->minDistanceToTarget = specialMinDistance;
+    After(kGoldBoxDelay, [this] { DropGoldBox(); });
+}
+
+void BattleController::DropGoldBox() {
+    const Camera* camera = Camera::Main();
+    const std::optional<RayHit> hit = Physics::CastRay(camera->ScreenRay(glm::floor(camera->PixelRect().Center())));
+    if (!hit) return WindowsManager::_instance()->SpecialResultCoin();
+
+    BoxOldObj = Template::Require("GoldBox").Instantiate();
+    BoxOldObj->SetPosition({hit->point.x, kGoldBoxHeight, hit->point.z});
+    BoxOldObj->SetLocalEuler({0, 180, 0});
+    BoxOldObj->RequireComponent<GoldBoxItem>()->SetSelfPosition(0);
 }
 
 }  // namespace zubdemo::vorn

@@ -267,6 +267,8 @@ private:
     void InitChallengeBattleFields(const SpacialMapData& level);
     void CreateBosses(const SpacialMapData& level);
     void CreateBoss(const SpacialBossData& row, Vec3 position, Material material);
+    void RewardSpecialVictory();
+    void DropGoldBox();
 
     void StartWaves(const SpacialMapData& level);
     void StopWaves();

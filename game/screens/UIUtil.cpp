@@ -36,8 +36,9 @@ constexpr SoldierLook kSoldierLooks[] = {
 };
 
 const OrderedMap<std::string_view, std::string_view> kOtherSprites = {
-    {IconKey::kCoin, "Icon_UICommon_Gold_128"}, {IconKey::kJade, "Icon_UICommon_Jade"}, {IconKey::kCard, "Icon_UIHome_Card"},
-    {IconKey::kCell, "Icon_UIHome_Chequer"}, {IconKey::kMedal, "Button_UIHome_Medal"},
+    {IconKey::kCoin, "Icon_UICommon_Gold_128"}, {IconKey::kJade, "Icon_UICommon_Jade"},
+    {IconKey::kCard, "Icon_UIHome_Card"},       {IconKey::kCell, "Icon_UIHome_Chequer"},
+    {IconKey::kMedal, "Button_UIHome_Medal"},
 };
 
 /// The positions in GameData::SpecialMapIcons.
@@ -65,7 +66,10 @@ SpecialIcon IconOf(const SpacialMapData& row) {
 REGISTER_COMPONENT(UIUtil);
 
 const OrderedMap<std::string_view, std::string_view> UIUtil::Attribute_TypeToDes = {
-    {"at", "D_AttributeName_ATT"}, {"atspeed", "D_AttributeName_ATKSpeed"}, {"hp", "D_AttributeName_HP"}, {"speed", "D_AttributeName_Speed"},
+    {"at", "D_AttributeName_ATT"},
+    {"atspeed", "D_AttributeName_ATKSpeed"},
+    {"hp", "D_AttributeName_HP"},
+    {"speed", "D_AttributeName_Speed"},
 };
 
 void UIUtil::OnDestroyed() {
@@ -73,11 +77,17 @@ void UIUtil::OnDestroyed() {
     StopAllRoutines();
 }
 
-std::string UIUtil::getSoldierNameByType(std::string_view type) { return Translate(LookOf(type).nameTerm); }
+std::string UIUtil::getSoldierNameByType(std::string_view type) {
+    return Translate(LookOf(type).nameTerm);
+}
 
-std::string UIUtil::GetSoldierDes(std::string_view type) { return Translate(LookOf(type).descriptionTerm); }
+std::string UIUtil::GetSoldierDes(std::string_view type) {
+    return Translate(LookOf(type).descriptionTerm);
+}
 
-std::string UIUtil::getSoldierNameByType2(std::string_view type) { return SoldierLabel(type); }
+std::string UIUtil::getSoldierNameByType2(std::string_view type) {
+    return SoldierLabel(type);
+}
 
 Sprite UIUtil::GetSoldierSprite(std::string_view key) {
     const std::string_view* other = kOtherSprites.Find(key);
@@ -97,7 +107,9 @@ Sprite UIUtil::GetSpecialIcon(const SpacialMapData& row) {
     return icon != kNoIcon && icon < icons.size() ? icons[icon] : Sprite{};
 }
 
-std::string UIUtil::Highlighted(std::int64_t number) { return Format("<color=#34FF00>{0}</color>", number); }
+std::string UIUtil::Highlighted(std::int64_t number) {
+    return Format("<color=#34FF00>{0}</color>", number);
+}
 
 /// The home screen undoes this when the ad is over.
 void UIUtil::CoverAndMute() {
@@ -109,7 +121,8 @@ void UIUtil::CoverAndMute() {
 void UIUtil::ShowAd(const std::string& tag, int adId, const std::string& analysisType, const std::string& placement) {
     CoverAndMute();
     UmengAnalysis::Event(UmengDef::ADS_CLICK, analysisType);
-    AdController::Instance()->ShowAd(sessionId, tag, adId, analysisType, placement.empty() ? SDK_Pramater::SigmobPlacements[0] : placement);
+    AdController::Instance()->ShowAd(sessionId, tag, adId, analysisType,
+                                     placement.empty() ? SDK_Pramater::SigmobPlacements[0] : placement);
 }
 
 void UIUtil::ShowFeedAd(const std::string& tag, Rect screenRect) {
@@ -129,18 +142,24 @@ void UIUtil::FlyCoin(int coins, std::string analysisType, RewardsInFlight::Safet
     MainWindow::Instance()->FlyCoin(coins, [ticket] { RewardsInFlight::Settle(ticket); });
 }
 
-Vec3 UIUtil::GetWidgetWorldPoint(const UiRect* widget) { return widget->WorldCenter(); }
+Vec3 UIUtil::GetWidgetWorldPoint(const UiRect* widget) {
+    return widget->WorldCenter();
+}
 
-void UIUtil::CenterOnItem(const UiRect* item, ScrollView* scrollView, const UiRect* viewport, const UiRect* content, float /*speed*/) {
+void UIUtil::CenterOnItem(const UiRect* item, ScrollView* scrollView, const UiRect* viewport, const UiRect* content,
+                          float /*speed*/) {
     if (!item) return;
     Layout::ArrangeNow(content->Owner());
     const SceneObject* space = scrollView->Owner();
-    const Vec3 offset = space->InverseTransformPoint(GetWidgetWorldPoint(viewport)) - space->InverseTransformPoint(GetWidgetWorldPoint(item));
+    const Vec3 offset = space->InverseTransformPoint(GetWidgetWorldPoint(viewport)) -
+                        space->InverseTransformPoint(GetWidgetWorldPoint(item));
     const Vec2 travel = content->Size() - viewport->Size();
     Vec2 goal = scrollView->NormalizedPosition();
     for (int axis = 0; axis < 2; ++axis)
         if (travel[axis] > 0) goal[axis] = Clamp01(goal[axis] - offset[axis] / travel[axis]);
-    StartRoutine(ScrollTo(scrollView, goal));
+    // Two glides towards different goals would hold each other up for ever.
+    scrolling_.Stop();
+    scrolling_ = StartRoutine(ScrollTo(scrollView, goal));
 }
 
 Routine UIUtil::ScrollTo(Ref<ScrollView> scrollView, Vec2 goal) {

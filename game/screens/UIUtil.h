@@ -46,10 +46,12 @@ public:
     void ShowFullScreenAd(const std::string& tag);
 
     /// Credits the coins when they have flown into the total, or sooner if the game is left.
-    static void FlyCoin(int coins, std::string analysisType, RewardsInFlight::Safety safety = RewardsInFlight::Safety::Memory);
+    static void FlyCoin(int coins, std::string analysisType,
+                        RewardsInFlight::Safety safety = RewardsInFlight::Safety::Memory);
 
     /// Scrolls until the item is in the middle of the viewport, or as near as it can get.
-    void CenterOnItem(const UiRect* item, ScrollView* scrollView, const UiRect* viewport, const UiRect* content, float speed = 1);
+    void CenterOnItem(const UiRect* item, ScrollView* scrollView, const UiRect* viewport, const UiRect* content,
+                      float speed = 1);
     static Vec3 GetWidgetWorldPoint(const UiRect* widget);
 
     /// The ad session of the last request.
@@ -59,4 +61,6 @@ private:
     void OnDestroyed() override;
     static void CoverAndMute();
     static Routine ScrollTo(Ref<ScrollView> scrollView, Vec2 goal);
+
+    RoutineHandle scrolling_;
 };

@@ -7,6 +7,8 @@
 #include "game/screens/BaseWindow.h"
 #include "game/screens/home/DoubleClickWindow.h"
 #include "game/screens/settings/SettingWindow.h"
+#include "game/screens/special/SpacialMapWindow.h"
+#include "game/screens/special/SpecialResultWindow.h"
 
 namespace {
 
@@ -80,11 +82,11 @@ void WindowsManager::OpenJadeShowWindow() {
 }
 
 void WindowsManager::OpenBattleWindow() {
-    // WIRE
+    if (Prepare(spacialMapWindow, BattleWindowParent, "SpacialMap")) spacialMapWindow->Open();
 }
 
-void WindowsManager::OpenSpecialResultWindow(bool /*isVictory*/) {
-    // WIRE
+void WindowsManager::OpenSpecialResultWindow(bool isVictory) {
+    if (Prepare(specialResultWindow, SpecialResultParent, "SpecialResult")) specialResultWindow->Open(isVictory);
 }
 
 void WindowsManager::OpenCoinDoubleWindow() {

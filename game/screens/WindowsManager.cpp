@@ -8,6 +8,8 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/screens/BaseWindow.h"
+#include "game/screens/common/Entrances.h"
+#include "game/screens/gold/GoldBoxItem.h"
 #include "game/screens/home/MainWindow.h"
 
 using zubdemo::vorn::BattleController;
@@ -15,6 +17,8 @@ using zubdemo::vorn::BattleController;
 namespace {
 
 constexpr float kMaskFadeTime = 0.3f;
+constexpr float kRewardPopScale = 0.3f;
+constexpr float kRewardPopTime = 0.3f;
 
 }  // namespace
 
@@ -75,7 +79,9 @@ void WindowsManager::ShowMask() {
     Tweens::Fade(group, 1, kMaskFadeTime).InRealTime();
 }
 
-void WindowsManager::SetStageActive(bool show) { MainWindow::Instance()->text_Stage->Owner()->SetActive(show); }
+void WindowsManager::SetStageActive(bool show) {
+    MainWindow::Instance()->text_Stage->Owner()->SetActive(show);
+}
 
 void WindowsManager::HandleBattleCoins(const Message& message) {
     if (message.Is(BattleCoin::kChanged)) {
@@ -101,7 +107,16 @@ void WindowsManager::ShowCounter() {
     trans_textParent->SetLocalScale(1);
 }
 
-// WIRE: SpecialResultCoin
+void WindowsManager::SpecialResultCoin() {
+    trans_textParent->SetActive(true);
+    text_BattleCoin->SetText("0");
+    After(GoldBoxItem::kShowerTime, [this] {
+        // The reward has been in the tally since the victory: adding it here would pay it twice.
+        EventUtil::Send(Msg::kBattleCoinChange, BattleCoin::kChanged);
+        Entrances::PopIn(trans_textParent, kRewardPopScale, kRewardPopTime, Ease::OutElastic);
+        if (SceneObject* burst = trans_textParent->Find("CoinBurst")) burst->Restart();
+    });
+}
 
 void WindowsManager::CloseCurrWindow() {
     if (BaseWindow* window = std::exchange(currWindow, nullptr)) window->Close();
