@@ -71,6 +71,7 @@ void BattleController::StopArrowAndStart() {
 
 void BattleController::StartBattle(Vec3 rushDirection) {
     if (battleStarted || !battleFieldInited) return;
+    HideAltarItem();
     Log::Info("StartBattle with powerup: {0} attackspeed: {1}", currPowerup, currAttackSpeed);
     isGameOver = false;
     unitTree = std::make_unique<zublib::quadtree::QuadTree<Entity>>(kTreeBounds, kTreeConfig);

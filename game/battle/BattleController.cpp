@@ -19,6 +19,7 @@
 #include "game/battle/units/Entity.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
+#include "game/economy/altar/AltarItem.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/GuideEvent.h"
@@ -127,6 +128,7 @@ void BattleController::InitBattleFields() {
     CreateArmies();
     if (HaveEnemyGeneral && game->gameMapList.GetNextMap() > kLastMapWithoutEnemyGeneral) CreateEnemyGeneral();
     CreatePlayerGeneral();
+    PlayerData::Instance()->PresentAltar();
     ResetMainCameraPhysicsRaycaster(true);
 
     battleFieldInited = true;
@@ -214,6 +216,15 @@ void BattleController::ShowCellFrames(bool show) {
         for (Renderer* sprite : object.GetComponentsInChildren<Renderer>(Search::IncludeInactive))
             sprite->SetEnabled(show);
     });
+}
+
+void BattleController::ShowAltarItem() {
+    if (!AltarItem_) AltarItem_ = GameData::Instance()->AltarItem.Instantiate()->RequireComponent<AltarItem>();
+    AltarItem_->Owner()->SetActive(true);
+}
+
+void BattleController::HideAltarItem() {
+    if (AltarItem_) AltarItem_->HideSelf();
 }
 
 Entity* BattleController::FindGeneralInScene(bool isEnemy) const {

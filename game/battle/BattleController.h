@@ -19,6 +19,7 @@
 
 class CameraMultiTargetObjective;
 class CameraMultitarget;
+class AltarItem;
 struct BossSkillData;
 struct SpacialBossData;
 struct SpacialMapData;
@@ -74,6 +75,9 @@ public:
     void InitPlayerFormationGrids() { ShowCellFrames(true); }
     void HidePlayerFormationGrids() { ShowCellFrames(false); }
 
+    /// Makes the altar the first time.
+    void ShowAltarItem();
+    void HideAltarItem();
     /// Null once the battle has started.
     Entity* FindGeneralInScene(bool isEnemy) const;
     void SetGeneralLevel(int newLevel, bool isEnemy);
@@ -182,6 +186,8 @@ public:
     Ref<CameraMultitarget> battleCamera;
     Ref<StartBattleArrow> battleArrow;
     Ref<zubg_brannock::MapBoundary> mapBoundary;
+    /// Null until it is first shown.
+    Ref<AltarItem> AltarItem_;
     Ref<SceneObject> PlayerLevelUpEffect;
     /// The gold box of a special victory.
     Ref<SceneObject> BoxOldObj;

@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/foundation/GameData.h"
-#include "game/screens/UICamera.h"
 #include "game/screens/WindowsManager.h"
 
 namespace {
@@ -65,13 +64,13 @@ void DropEffectController::ShowAltarPrice(bool isShow, int price, bool isShowSta
 
 void DropEffectController::Follow(Vec3 worldPosition) {
     UiRect* rect = UiRect::Of(Owner());
-    const auto point = rect->ParentRect()->ScreenToLocal(Camera::Main()->WorldToScreen(worldPosition), UICamera::CurrUICamera());
+    const auto point = rect->ParentRect()->ScreenToLocal(Camera::Main()->WorldToScreen(worldPosition));
     rect->SetAnchoredPosition(point ? *point + kOffsetFromPiece : Vec2{});
 }
 
 void DropEffectController::HideThisObj() {
     if (!Contains(Owner()->Parent()->Name(), "Windows")) {
-        Owner()->SetParent(WindowsManager::_instance()->Owner());
+        Owner()->SetParent(WindowsManager::_instance()->Owner(), Keep::Local);
         Owner()->SetSiblingIndex(kHomeSiblingIndex);
     }
     Owner()->SetActive(false);

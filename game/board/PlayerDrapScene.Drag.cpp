@@ -1,3 +1,4 @@
+#include "game/board/PlayerDrapScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -9,7 +10,6 @@
 #include "game/board/DragLimits.h"
 #include "game/board/DropEffectController.h"
 #include "game/board/FormGridData.h"
-#include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GuideEvent.h"
@@ -29,13 +29,21 @@ constexpr float kPowerChangeDelay = 0.1f;
 
 }  // namespace
 
-Vec2 PlayerDrapScene::TouchPosition() { return IsTouchUp() ? Vec2{} : Input::FirstTouch()->position; }
+Vec2 PlayerDrapScene::TouchPosition() {
+    return IsTouchUp() ? Vec2{} : Input::FirstTouch()->position;
+}
 
-bool PlayerDrapScene::IsTouchDown() const { return !IsTouchUp() && Input::FirstTouch()->phase == TouchPhase::Began && !IsTouchedUI(); }
+bool PlayerDrapScene::IsTouchDown() const {
+    return !IsTouchUp() && Input::FirstTouch()->phase == TouchPhase::Began && !IsTouchedUI();
+}
 
-bool PlayerDrapScene::IsTouchedUI() const { return !ignoreUIBlock && !IsTouchUp() && UiEvents::IsOverUi(TouchPosition()); }
+bool PlayerDrapScene::IsTouchedUI() const {
+    return !ignoreUIBlock && !IsTouchUp() && UiEvents::IsOverUi(TouchPosition());
+}
 
-bool PlayerDrapScene::IsTouchUp() { return Input::FirstTouch() == nullptr; }
+bool PlayerDrapScene::IsTouchUp() {
+    return Input::FirstTouch() == nullptr;
+}
 
 void PlayerDrapScene::EnableDrags(bool enable) {
     dragEnabled = enable;
@@ -43,6 +51,7 @@ void PlayerDrapScene::EnableDrags(bool enable) {
     // The finger's lifting would go unseen, and leave the piece in the air and the home screen's buttons dead.
     targetCube = nullptr;
     targetFormGrid = nullptr;
+    if (pickedCube) pickedCube->isTriggerAltar = false;
     EndDrag();
 }
 
@@ -52,17 +61,15 @@ void PlayerDrapScene::startBattle() {
 }
 
 void PlayerDrapScene::OnFrame() {
-    // WIRE: nothing while isTips
-
-    if (!dragEnabled || BattleController::Instance()->battleStarted) return;
+    if (isTips || !dragEnabled || BattleController::Instance()->battleStarted) return;
     if (IsTouchDown())
         BeginDrag();
     else if (IsTouchUp())
         EndDrag();
 
-    // WIRE: OnPointerUp when the first touch is over
-
-    if (pickedCube && !IsTouchUp()) MovePickedCube();
+    if (IsTouchUp()) return;
+    if (Input::FirstTouch()->IsOver()) OnPointerUp();
+    if (pickedCube) MovePickedCube();
 }
 
 void PlayerDrapScene::BeginDrag() {
@@ -71,25 +78,23 @@ void PlayerDrapScene::BeginDrag() {
     if (!pickedCube) return;
     BattleController::Instance()->SetEnemysCamereFollow(false, false);
     dController->ShowStarsEffect(true, pickedCube->GetData()->level);
-    // WIRE: stop the merge lesson's hand
-
-    // WIRE: the altar's drag effect on, and currentJade
+    StopGuideHand();
+    ShowAltarInvitation(true);
 }
 
 void PlayerDrapScene::EndDrag() {
-    // WIRE: the altar's drag effect off
-
     isDraging = false;
     if (!pickedCube) return;
+    ShowAltarInvitation(false);
     dController->ShowStarsEffect(false, pickedCube->GetData()->level);
-    // WIRE: only when the piece does not touch the altar
-    BattleController::Instance()->SetEnemysCamereFollow(true, false);
+    if (!pickedCube->isTriggerAltar) BattleController::Instance()->SetEnemysCamereFollow(true, false);
     PackUP();
 }
 
 void PlayerDrapScene::TryPickupTarget() {
     if (pickedCube) return;
-    const auto hit = Physics::CastRay(Camera::Main()->ScreenRay(TouchPosition()), kPickDistance, LayerMask::Of({"soldier", "lattice", "GuideElement"}));
+    const auto hit = Physics::CastRay(Camera::Main()->ScreenRay(TouchPosition()), kPickDistance,
+                                      LayerMask::Of({"soldier", "lattice", "GuideElement"}));
     // The tutorial moves a piece's units onto these layers with it, so the ray may meet one of them first.
     SoldierDrag* piece = hit ? hit->object->GetComponentInParents<SoldierDrag>() : nullptr;
     if (!piece || !piece->selectable) return;
@@ -110,8 +115,7 @@ std::vector<Ref<SoldierDrag>> PlayerDrapScene::GetUpgradableTargets(SoldierDrag*
 void PlayerDrapScene::MovePickedCube() {
     SceneObject* piece = pickedCube->Owner();
     const Vec3 finger = DragLimits::FingerPoint(piece, TouchPosition());
-    // WIRE: the altar's price by finger.x
-
+    PreviewAltarPrice(finger.x);
     piece->SetPosition(DragLimits::HeldPosition(finger));
     dController->Follow(piece->Position());
 }
@@ -123,8 +127,7 @@ void PlayerDrapScene::PackUP() {
     else if (targetFormGrid && targetFormGrid->IsFree())
         MoveToTargetCell();
 
-    // WIRE: the sale
-
+    if (pickedCube && pickedCube->isTriggerAltar && OfferToAltar()) return;
     if (pickedCube) Back(pickedCube);
     ForgetDrag();
 }
@@ -156,7 +159,8 @@ void PlayerDrapScene::UPLevel() {
     EventUtil::Send(Msg::kLatticeChange);
     PlayerData* player = PlayerData::Instance();
     player->SaveSoldierModels();
-    AchievementMsg::Send(AchievementKeys::COND_LEVEL, AchievementKeys::COND_TARGET_ARMY, player->GetCurrMaxSoldierLevel(), true);
+    AchievementMsg::Send(AchievementKeys::COND_LEVEL, AchievementKeys::COND_TARGET_ARMY,
+                         player->GetCurrMaxSoldierLevel(), true);
     AnnouncePowerSoon();
 }
 

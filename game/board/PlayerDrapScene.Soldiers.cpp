@@ -1,10 +1,10 @@
+#include "game/board/PlayerDrapScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/units/Entity.h"
 #include "game/board/FormGridData.h"
-#include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
@@ -31,7 +31,8 @@ SoldierRecord NewSoldier(std::string_view type, int level) {
 bool CanExist(const SoldierRecord& soldier) {
     const bool known = GameData::NAME_TO_UNIT_CATEGORY.Contains(soldier->type);
     if (known && soldier->level >= 1 && soldier->level <= kMaxSoldierLevel) return true;
-    Log::Warning("A saved soldier of type \"{0}\" and level {1} cannot exist, and is left out.", soldier->type, soldier->level);
+    Log::Warning("A saved soldier of type \"{0}\" and level {1} cannot exist, and is left out.", soldier->type,
+                 soldier->level);
     return false;
 }
 
@@ -94,7 +95,8 @@ void PlayerDrapScene::CreateModel(const SoldierRecord& m, bool show) {
     PlayerData* player = PlayerData::Instance();
     if (std::ranges::count(player->SoldierModels(), m) == 0) player->SoldierModels().push_back(m);
     soldierDragList.emplace_back(piece);
-    if (player->IsDoubleAtSpeed && !BattleController::Instance()->isSpecial) MainWindow::Instance()->DoubleSpeedEffect(piece);
+    if (player->IsDoubleAtSpeed && !BattleController::Instance()->isSpecial)
+        MainWindow::Instance()->DoubleSpeedEffect(piece);
     EventUtil::Send(Msg::kLatticeChange);
     if (show) EventUtil::Send(Msg::kPowerChange);
     player->SaveSoldierModels();
@@ -133,6 +135,11 @@ void PlayerDrapScene::BuySoldier(const std::string& type, int level) {
     if (CanExist(soldier) && TakeFreeCell(soldier, kBoardFullTip)) PlaceBought(soldier);
 }
 
+void PlayerDrapScene::BuySoldierLater(const std::string& type, int level, float delay) {
+    PlayerData::Instance()->SetSoldierCache(NewSoldier(type, level));
+    After(delay, [this] { CreateModelInCache(); });
+}
+
 void PlayerDrapScene::BuySoldier(const std::string& type, bool replaceLast) {
     PlayerData* player = PlayerData::Instance();
     if (replaceLast && drawnCard_) {
@@ -149,10 +156,12 @@ void PlayerDrapScene::InitLastModel() {
     if (!card) return;
     PlayerData* player = PlayerData::Instance();
     const bool hasCell = std::ranges::count(player->SoldierModels(), card) > 0;
-    const bool hasPiece = std::ranges::any_of(soldierDragList, [&](SoldierDrag* piece) { return piece && piece->GetData() == card; });
+    const bool hasPiece =
+        std::ranges::any_of(soldierDragList, [&](SoldierDrag* piece) { return piece && piece->GetData() == card; });
     if (hasCell && !hasPiece) PlaceBought(card);
     // The card level has already gone up for this card.
-    ZubAnalysis::QM_IOS_GetSoldier(card->type, ZubAnalysis::kSourceCoins, ReadTablesManager::Instance()->CardPrice(player->CardLevel() - 1));
+    ZubAnalysis::QM_IOS_GetSoldier(card->type, ZubAnalysis::kSourceCoins,
+                                   ReadTablesManager::Instance()->CardPrice(player->CardLevel() - 1));
 }
 
 void PlayerDrapScene::BuySoldierSoldierUnlock(const std::string& type, int level) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/board/DropEffectController.h"
 #include "game/board/FormGridData.h"
+#include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/GuideEvent.h"
 #include "game/foundation/player/AchievementMsg.h"
@@ -19,7 +20,7 @@ void PlayerDrapScene::Describe(Fields& fields) {
 
 void PlayerDrapScene::OnFirstFrame() {
     dController = DropEffectController::Instance();
-    // WIRE: subscribe HandleGuideMessage
+    EventUtil::Subscribe(Msg::kGuides, {this, &PlayerDrapScene::HandleGuideMessage});
 }
 
 void PlayerDrapScene::InitLatticeDefault() {
@@ -71,7 +72,9 @@ int PlayerDrapScene::GetSimpleLatticeNum() const {
     return static_cast<int>(std::ranges::count_if(LatticeList, [](const auto& cell) { return cell->IsFree(); }));
 }
 
-void PlayerDrapScene::SetThelattceState(int index, bool isSimple) { LatticeList[index]->SetIsSimple(isSimple ? 1 : 0); }
+void PlayerDrapScene::SetThelattceState(int index, bool isSimple) {
+    LatticeList[index]->SetIsSimple(isSimple ? 1 : 0);
+}
 
 void PlayerDrapScene::SetLatticeList() {
     for (FormGridData* cell : LatticeList) {

@@ -44,6 +44,8 @@ public:
     /// Rebuilds the cells and the pieces from the player's record.
     void InitSoldierView();
     void BuySoldier(const std::string& type, int level);
+    /// The soldier is safe in the waiting queue at once, and is placed after the delay at the latest.
+    void BuySoldierLater(const std::string& type, int level, float delay);
     /// Saves a drawn card as a level-1 soldier and reserves its cell, or changes the type of the card so saved.
     void BuySoldier(const std::string& type, bool replaceLast);
     /// Makes the piece of the drawn card.
@@ -72,9 +74,8 @@ public:
     /// Nothing touches the screen.
     static bool IsTouchUp();
 
-    // WIRE: selling at the altar (PlayerDrapScene.Sale.cpp)
-
-    // WIRE: the tutorial's merge lesson (PlayerDrapScene.MergeGuide.cpp)
+    /// The tutorial is showing two pieces to merge.
+    bool UpgradeGuideStarted() const { return !guideSoldiers.empty(); }
 
     /// In the order of their numbers.
     std::vector<Ref<FormGridData>> LatticeList;
@@ -121,6 +122,27 @@ private:
     void ForgetDrag();
     void AnnouncePowerSoon();
 
+    // Selling at the altar (PlayerDrapScene.Sale.cpp)
+    void ShowAltarInvitation(bool show);
+    void PreviewAltarPrice(float fingerX);
+    /// Both are true when the player has been asked, and the piece has to stay where it is until the answer.
+    bool OfferToAltar();
+    bool AskIsDeleteSoldier(SoldierDrag* piece);
+    /// Both are false when nothing was sold.
+    bool DeleteThisSoldier(SoldierDrag* piece);
+    bool JadeFormSellSoldier(SoldierDrag* piece);
+    void AskPanelClickOK();
+    void AskPanelClickNO();
+    void EndQuestion();
+
+    // The tutorial's merge lesson (PlayerDrapScene.MergeGuide.cpp)
+    void HandleGuideMessage(const Message& message);
+    void InitUpgradeGuide();
+    void EndUpgradeGuide();
+    void ShowHandAfter(float delay);
+    void StopGuideHand();
+    void OnPointerUp();
+
     Ref<SceneObject> AllParent;
     Ref<DropEffectController> dController;
     int LatticeWidth = 0;
@@ -137,9 +159,18 @@ private:
     /// A card that has been drawn but not yet taken: saved, but without a piece.
     SoldierRecord drawnCard_;
 
-    // WIRE: the sale's state
-
     static constexpr auto soldierTypes = DataConfiger::soldierTypes;
 
-    // WIRE: the merge lesson's state
+    /// A sale needs more soldiers than this, and is questioned from this level on.
+    static constexpr int MaxSoldierDeleteCount = 6;
+    static constexpr int MaxSoldierDeleteLevel = 4;
+    /// The held soldier's price.
+    int currentJade = 0;
+    /// A question is open, about this piece.
+    bool isTips = false;
+    Ref<SoldierDrag> currentAskDeleteSoldier;
+
+    std::vector<Ref<SoldierDrag>> guideSoldiers;
+    Tween guideHandDelayTimer;
+    bool UpgradeHandShow = false;
 };

@@ -12,6 +12,7 @@
 #include "game/battle/units/Entity.h"
 #include "game/board/DropEffectController.h"
 #include "game/board/PlayerDrapScene.h"
+#include "game/economy/altar/AltarItem.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/player/RewardsInFlight.h"
@@ -77,8 +78,11 @@ void SoldierDrag::PackUp() {
 }
 
 void SoldierDrag::OnTriggerEntered(SceneObject* other) {
-    // WIRE: entering the altar
-
+    if (auto* altar = other->GetComponent<AltarItem>()) {
+        AltarObj = other;
+        isTriggerAltar = true;
+        return altar->SetEffectByType(AltarItem::EffectType::Tigger, true);
+    }
     PlayerDrapScene* board = PlayerDrapScene::Instance();
     const SoldierDrag* held = board->pickedCube;
     if (!held || other != held->Owner()) return;
@@ -91,8 +95,11 @@ void SoldierDrag::OnTriggerEntered(SceneObject* other) {
 }
 
 void SoldierDrag::OnTriggerLeft(SceneObject* other) {
-    // WIRE: leaving the altar
-
+    isTriggerAltar = false;
+    if (other && other == AltarObj) {
+        AltarObj = nullptr;
+        return other->RequireComponent<AltarItem>()->SetEffectByType(AltarItem::EffectType::Tigger, false);
+    }
     PlayerDrapScene* board = PlayerDrapScene::Instance();
     if (board->targetCube != this || (other && !other->GetComponent<SoldierDrag>())) return;
     board->targetCube = nullptr;
@@ -111,7 +118,9 @@ void SoldierDrag::GetCoinAddition(UnitCategory category, int forLevel) {
     DrawInterval();
 }
 
-void SoldierDrag::DrawInterval() { intervalRandom = Random::Range(interval - kIntervalJitter, interval + kIntervalJitter); }
+void SoldierDrag::DrawInterval() {
+    intervalRandom = Random::Range(interval - kIntervalJitter, interval + kIntervalJitter);
+}
 
 void SoldierDrag::OnFrame() {
     if (intervalRandom <= 0) return;

@@ -33,7 +33,9 @@ public:
     /// The level that the income is worked out for. After a merge it catches up at the next payment.
     int currentLevel = 0;
 
-    // WIRE: isTriggerAltar, AltarObj
+    /// Letting go now would offer the piece to the altar that it touches.
+    bool isTriggerAltar = false;
+    Ref<SceneObject> AltarObj;
 
 private:
     void OnFrame() override;

@@ -8,11 +8,13 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/CacheManager.h"
 #include "game/devtools/DebugController.h"
+#include "game/economy/altar/JadeStoreCtr.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/player/RewardsInFlight.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/guide/GuideController.h"
 #include "game/screens/AudioController.h"
 #include "game/screens/home/MainWindow.h"
 #include "game/services/QuimoraSDK.h"
@@ -61,7 +63,9 @@ void MainController::IniGame() {
     GameData::Instance()->Initialize();
     ReadTablesManager::Instance()->MyAwake();
     PlayerData::Instance()->MyAwake();
+    JadeStoreCtr::Instance()->MyAwake();
     AudioController::Instance()->Initialize();
+    GuideController::Instance()->Initialize();
     zubg_brannock::billing::IAPController::Instance()->Initialize();
     zubdemo::vorn::BattleController::Instance()->MyAwake();
 }

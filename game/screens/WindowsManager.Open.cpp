@@ -2,10 +2,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
+#include "game/economy/altar/UIAltarWindow.h"
+#include "game/economy/cards/FlipCards.h"
+#include "game/economy/shop/ShopWindow.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/Messages.h"
 #include "game/screens/BaseWindow.h"
+#include "game/screens/SoldierUnlockWindow.h"
 #include "game/screens/home/DoubleClickWindow.h"
+#include "game/screens/result/ResultWindow.h"
 #include "game/screens/settings/SettingWindow.h"
 #include "game/screens/special/SpacialMapWindow.h"
 #include "game/screens/special/SpecialResultWindow.h"
@@ -50,16 +55,23 @@ bool WindowsManager::Prepare(Ref<Window>& window, SceneObject* parent, std::stri
     return true;
 }
 
-void WindowsManager::OpenTurntableWindow(std::function<void(int)> callback, bool /*isVictory*/) {
-    callback(1);  // WIRE
+void WindowsManager::OpenTurntableWindow(std::function<void(int)> callback, bool isVictory) {
+    if (!Prepare(resultWindow, ResultPanelParent, "ResultPanel")) return;
+    SetStageActive(true);
+    isVictory ? resultWindow->OpenResultWindowVictory(std::move(callback))
+              : resultWindow->OpenResultWindowLose(std::move(callback));
 }
 
-void WindowsManager::OpenSoldierUnlockWindow(const SoldierUnlockData& /*data*/) {
-    // WIRE
+void WindowsManager::OpenSoldierUnlockWindow(const SoldierUnlockData& data) {
+    if (!Prepare(soldierUnlockWindow, SoldierUnlockWindowParent, "SoldierUnlockWindow")) return;
+    soldierUnlockWindow->Open(data);
+    SetStageActive(false);
 }
 
 void WindowsManager::OpenSelectCardWindow() {
-    // WIRE
+    if (!Prepare(selectCardWindow, GetSoldierCardParent, "GetSoldierCard")) return;
+    selectCardWindow->Open();
+    SetStageActive(false);
 }
 
 void WindowsManager::OpenSettingWindow() {
@@ -73,12 +85,12 @@ void WindowsManager::OpenAchievementWindow() {
     // WIRE
 }
 
-void WindowsManager::OpenShopWindow(bool /*isCoinBtn*/) {
-    // WIRE
+void WindowsManager::OpenShopWindow(bool isCoinBtn) {
+    if (Prepare(shopWindow, UIShopParent, "UIShop")) shopWindow->Open(isCoinBtn);
 }
 
 void WindowsManager::OpenJadeShowWindow() {
-    // WIRE
+    if (Prepare(altarShopWindow, UIJadeShopParent, "UIAltar")) altarShopWindow->Open();
 }
 
 void WindowsManager::OpenBattleWindow() {
@@ -105,10 +117,9 @@ void WindowsManager::OpenDoubleOffer(Ref<DoubleClickWindow>& window, SceneObject
 }
 
 bool WindowsManager::WindowIsOpen(std::string_view windowName) const {
-    // WIRE: "resultWindow", "soldierUnlockWindow", "selectCardWindow"
-
+    if (windowName == "resultWindow") return IsShown(resultWindow);
+    if (windowName == "soldierUnlockWindow") return IsShown(soldierUnlockWindow);
+    if (windowName == "selectCardWindow") return IsShown(selectCardWindow);
     if (windowName == "uiSettingWindow") return IsShown(uiSettingWindow);
-    // WIRE: "shopWindow"
-
-    return false;
+    return windowName == "shopWindow" && IsShown(shopWindow);
 }

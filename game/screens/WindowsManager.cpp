@@ -37,7 +37,7 @@ void WindowsManager::Describe(Fields& fields) {
     fields.Required("CoinDoubleWindowTrans", CoinDoubleWindowTrans);
     fields.Required("SpeedDoubleWindowTrans", SpeedDoubleWindowTrans);
     fields.Required("UITipsParent", UITipsParent);
-    fields.Optional("UITipsWindow", UITipsWindow_);
+    fields.Required("UITipsWindow", UITipsWindow_);
     fields.Required("Mask", Mask);
     fields.Required("trans_textParent", trans_textParent);
     fields.Required("text_BattleCoin", text_BattleCoin);

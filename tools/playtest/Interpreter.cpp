@@ -9,6 +9,7 @@
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonNode.h"
+#include "tools/playtest/FollowHand.h"
 #include "tools/playtest/Player.h"
 
 namespace playtest {
@@ -81,6 +82,11 @@ Answer Tap(Player& player, std::string_view place) {
     return {};
 }
 
+Answer Follow(Player& player, std::string_view seconds) {
+    if (!FollowHand(player, ParseSeconds(seconds))) throw PlayError("the tutorial's hand did not appear");
+    return {};
+}
+
 Answer Drag(Player& player, std::string_view places) {
     const auto [from, to] = SplitAt(places, places.find_first_of(kBlanks));
     player.Drag(ParsePlace(from), ParsePlace(to));
@@ -137,9 +143,9 @@ Answer ReportStats(Player& player, std::string_view) {
 }
 
 const std::map<std::string_view, Command> kCommands{
-    {"wait", Wait}, {"until", Until},  {"away", Away},   {"tap", Tap},       {"drag", Drag},
-    {"type", Type}, {"key", PressKey}, {"text", Text},   {"active", Active}, {"tappable", Tappable},
-    {"get", Get},   {"ads", Ads},      {"store", Store}, {"shot", Shot},     {"stats", ReportStats},
+    {"wait", Wait},    {"until", Until}, {"away", Away},         {"tap", Tap},           {"drag", Drag}, {"type", Type},
+    {"key", PressKey}, {"text", Text},   {"active", Active},     {"tappable", Tappable}, {"get", Get},   {"ads", Ads},
+    {"store", Store},  {"shot", Shot},   {"stats", ReportStats}, {"follow", Follow},
 };
 
 }  // namespace

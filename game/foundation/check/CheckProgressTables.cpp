@@ -6,6 +6,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/check/ContentCheck.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/guide/GuideSettings.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kLargestWheelResult = 3;
 template <class Row>
 void ExpectNumbered(ContentCheck& check, const std::vector<Row>& rows, int Row::*field, int first = 1) {
     for (int number = first; const Row& row : rows) {
-        if (!check.Expect(row.*field == number, "the rows must be numbered in order: expected {0}, found {1}", number, row.*field))
+        if (!check.Expect(row.*field == number, "the rows must be numbered in order: expected {0}, found {1}", number,
+                          row.*field))
             return;
         ++number;
     }
@@ -37,8 +39,9 @@ void CheckCells(ContentCheck& check, const ReadTablesManager& tables) {
     ExpectNumbered(check, cells, &GridOpenData::order);
 
     const auto isStarting = [](const GridOpenData& cell) { return cell.defaultopen == 0; };
-    check.Expect(isStarting(cells.front()) && !isStarting(cells.back()) && std::ranges::is_partitioned(cells, isStarting),
-                 "the starting cells must come first with defaultopen 0, and all later ones have 1");
+    check.Expect(
+        isStarting(cells.front()) && !isStarting(cells.back()) && std::ranges::is_partitioned(cells, isStarting),
+        "the starting cells must come first with defaultopen 0, and all later ones have 1");
     for (const GridOpenData& cell : cells)
         check.Expect(isStarting(cell) || cell.cost > 0, "cell {0} needs a price, even if a video opens it", cell.order);
     check.Expect(std::ranges::count(cells, GridOpenData::kOpenedByVideo, &GridOpenData::coinType) > 0,
@@ -49,10 +52,15 @@ void CheckUnlocks(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/soldiersopen.csv");
     const std::vector<SoldierUnlockData> first = tables.GetAllUnlockByTheLevel(1);
     check.Expect(first.size() == 1 && first.front().type == SoldierType::kSword, "stage 1 must have the sword alone");
+    const int cardStage = zubg_brannock::guide::GuideSettings::Load().buySoldierStartLevel;
+    check.Expect(tables.GetAllUnlockByTheLevel(cardStage).size() == 1,
+                 "the tutorial's card needs a stage with one type");
     for (const SoldierUnlockData& unlock : tables.SoldierUnlockDataDic) {
         if (unlock.type != SoldierType::kCommander) check.ExpectSoldier(unlock.type);
-        check.Expect(tables.GetUnlockByTheLevel(unlock.level).size() <= 1, "stage {0} may unlock one type only", unlock.level);
-        check.Expect(std::ranges::count(kGuidedStages, unlock.level) == 0, "stage {0} belongs to a guide", unlock.level);
+        check.Expect(tables.GetUnlockByTheLevel(unlock.level).size() <= 1, "stage {0} may unlock one type only",
+                     unlock.level);
+        check.Expect(std::ranges::count(kGuidedStages, unlock.level) == 0, "stage {0} belongs to a guide",
+                     unlock.level);
     }
 }
 
@@ -74,7 +82,8 @@ void CheckStatistics(ContentCheck& check, const GameData& data, const ReadTables
 
 void CheckStages(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/levelPower.csv");
-    check.Expect(std::ssize(tables.levelPowerDatas) == kStagesWithPower + 1, "expected stages 1 to {0}", kStagesWithPower);
+    check.Expect(std::ssize(tables.levelPowerDatas) == kStagesWithPower + 1, "expected stages 1 to {0}",
+                 kStagesWithPower);
     ExpectNumbered(check, tables.levelPowerDatas, &LevelPowerData::id, 0);
 
     check.In("b_tables/cycle.csv");

@@ -132,7 +132,8 @@ void PlayerData::AnnouncePowerChange(float delay) const {
 }
 
 int PlayerData::PayOrAddCoin(int coinNum, int isPay, std::string_view type) {
-    if (!type.empty() && IsAcceptable(coinNum, isPay, Coin())) ZubAnalysis::QM_TrackCoin(coinNum, std::string(type), isPay);
+    if (!type.empty() && IsAcceptable(coinNum, isPay, Coin()))
+        ZubAnalysis::QM_TrackCoin(coinNum, std::string(type), isPay);
     return PayOrAddCoin(coinNum, isPay);
 }
 
@@ -144,7 +145,8 @@ int PlayerData::PayOrAddCoin(std::int64_t coinNum, int isPay) {
         SetCoin(balance - amount);
     } else {
         SetCoin(SaturatingAdd(balance, amount));
-        AchievementMsg::Send(AchievementKeys::COND_COLLECT, AchievementKeys::COND_TARGET_GOLD, SaturatingCast<int>(amount));
+        AchievementMsg::Send(AchievementKeys::COND_COLLECT, AchievementKeys::COND_TARGET_GOLD,
+                             SaturatingCast<int>(amount));
     }
     return kAccepted;
 }
@@ -156,6 +158,7 @@ void PlayerData::ChangeGK() {
 
 void PlayerData::ChangeLattice() {
     if (Lattice() < std::ssize(ReadTablesManager::Instance()->GridOpenDataDic)) SetLattice(Lattice() + 1);
+    PresentAltar();
 }
 
 void PlayerData::ChangeGeneralLevel() {

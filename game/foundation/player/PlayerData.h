@@ -90,6 +90,9 @@ public:
     void ChangeCardTimes();
     void ChangeSpacialMapLevel();
 
+    /// Shows the altar if the board is large enough for it, and starts its lesson if that is due.
+    void PresentAltar();
+
     /// Seconds of double coins left.
     int DoubleCoinTimeCold() const { return Sav::Get<int>(SaveDataEnum::kDoubleCoinTime); }
     void SetDoubleCoinTimeCold(int value) { Sav::Set(SaveDataEnum::kDoubleCoinTime, value); }
@@ -226,6 +229,7 @@ private:
     /// Credits everything that has been earned, and flushes.
     void SaveOnLeaving(void (zubdemo::vorn::GameData::*bankTally)());
 
+    void StartAltarTeachMode1();
     void ReadSaveData();
     void CreditLegacyUser();
     void InitSavVersion();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/screens/UIUtil.h"
+#include "game/screens/common/VideoOffer.h"
 #include "game/screens/home/HomeAnalytics.h"
 #include "game/services/ads/AdTag.h"
 #include "game/services/ads/SDK_Pramater.h"
@@ -14,14 +14,21 @@ using zubg_brannock::ZubAnalysis;
 namespace {
 
 struct Offer {
-    const char *analysisType, *placement, *panel, *button, *reward;
-    int amount;
+    VideoOffer video;
+    const char *analysisType, *placement;
 };
 
-constexpr Offer kCoinOffer{AnalysisType::AD_DOUBLE_COIN, AdPlacement::kDoubleCoins, "双倍金币面板", HomeAnalytics::kDoubleCoinButton, "DoubleCoin", DoubleClickWindow::kDoubleCoinSeconds};
-constexpr Offer kSpeedOffer{AnalysisType::AD_DOUBLE_SPEED, AdPlacement::kDoubleSpeed, "双倍攻速面板", HomeAnalytics::kDoubleSpeedButton, "DoubleSpeed", 1};
+const Offer kCoinOffer{{"双倍金币面板", HomeAnalytics::kDoubleCoinButton, "DoubleCoin", "DoubleCoin",
+                        DoubleClickWindow::kDoubleCoinSeconds},
+                       AnalysisType::AD_DOUBLE_COIN,
+                       AdPlacement::kDoubleCoins};
+const Offer kSpeedOffer{{"双倍攻速面板", HomeAnalytics::kDoubleSpeedButton, "DoubleSpeed", "DoubleSpeed"},
+                        AnalysisType::AD_DOUBLE_SPEED,
+                        AdPlacement::kDoubleSpeed};
 
-const Offer& OfferOf(int mode) { return mode == DoubleClickWindow::kCoins ? kCoinOffer : kSpeedOffer; }
+const Offer& OfferOf(int mode) {
+    return mode == DoubleClickWindow::kCoins ? kCoinOffer : kSpeedOffer;
+}
 
 }  // namespace
 
@@ -36,8 +43,8 @@ void DoubleClickWindow::OnFirstFrame() {
 
 void DoubleClickWindow::Open(int mode) {
     const Offer& offer = OfferOf(mode);
-    ZubAnalysis::QM_feature_click(HomeAnalytics::kScreen, offer.button);
-    ZubAnalysis::QM_button_expose(offer.panel, offer.button, offer.reward, offer.reward, offer.amount);
+    ZubAnalysis::QM_feature_click(HomeAnalytics::kScreen, offer.video.button);
+    offer.video.Expose();
     isCoinWindow = mode;
     Owner()->SetActive(true);
 }
@@ -50,7 +57,5 @@ void DoubleClickWindow::Close() {
 void DoubleClickWindow::GetBtnClick() {
     Close();
     const Offer& offer = OfferOf(isCoinWindow);
-    UIUtil* ui = UIUtil::Instance();
-    ui->ShowAd(AdTag::kDoubleOffer, isCoinWindow, offer.analysisType, offer.placement);
-    ZubAnalysis::QM_button_click(offer.panel, offer.button, offer.reward, offer.reward, offer.amount, ui->sessionId);
+    offer.video.Play(AdTag::kDoubleOffer, isCoinWindow, offer.analysisType, offer.placement);
 }

@@ -1,3 +1,4 @@
+#include "game/screens/home/MainWindow.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -9,10 +10,9 @@
 #include "game/foundation/Messages.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/screens/UIGray.h"
-#include "game/screens/UIUtil.h"
 #include "game/screens/WindowsManager.h"
+#include "game/screens/common/VideoOffer.h"
 #include "game/screens/home/HomeAnalytics.h"
-#include "game/screens/home/MainWindow.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/ads/AdTag.h"
 #include "game/services/ads/SDK_Pramater.h"
@@ -25,14 +25,19 @@ using zubg_brannock::ZubAnalysis;
 namespace {
 
 constexpr char kFreeTerm[] = "Free";
-constexpr char kCellRewardType[] = "BuyGrid";
-constexpr char kCellRewardName[] = "Grid";
+const VideoOffer kCellOffer{HomeAnalytics::kScreen, HomeAnalytics::kBuyCellButton, "BuyGrid", "Grid"};
 
-bool CanAfford(int price) { return std::cmp_greater_equal(PlayerData::Instance()->Coin(), price); }
+bool CanAfford(int price) {
+    return std::cmp_greater_equal(PlayerData::Instance()->Coin(), price);
+}
 
-bool Pay(int price, std::string_view reason) { return PlayerData::Instance()->PayOrAddCoin(price, PlayerData::kPay, reason) == PlayerData::kAccepted; }
+bool Pay(int price, std::string_view reason) {
+    return PlayerData::Instance()->PayOrAddCoin(price, PlayerData::kPay, reason) == PlayerData::kAccepted;
+}
 
-void ReportShortOfCoins() { EventUtil::Send(Msg::kTipSmg, "金币不足"); }
+void ReportShortOfCoins() {
+    EventUtil::Send(Msg::kTipSmg, "金币不足");
+}
 
 struct NextCell {
     const GridOpenData* row;
@@ -41,7 +46,8 @@ struct NextCell {
 
 NextCell FindNextCell() {
     int isMax = -1;
-    const GridOpenData* row = ReadTablesManager::Instance()->GetGridOpenDataByOrder(isMax, PlayerData::Instance()->Lattice());
+    const GridOpenData* row =
+        ReadTablesManager::Instance()->GetGridOpenDataByOrder(isMax, PlayerData::Instance()->Lattice());
     return {row, isMax == 1};
 }
 
@@ -69,7 +75,9 @@ bool MainWindow::PayCard() {
 
 void MainWindow::btn_DrawState() {
     const int price = PlayerData::Instance()->NextCardPrice();
-    const bool hasRoom = PlayerDrapScene::Instance()->HasFreeCell();
+    // The tutorial's battle has no board, rather than a full one.
+    const bool hasRoom =
+        PlayerDrapScene::Instance()->HasFreeCell() || !PlayerDrapScene::Instance()->LatticeListInited();
     const bool affordable = buySoldierFree || CanAfford(price);
     const bool showsPrice = hasRoom && !buySoldierFree;
     text_Draw->SetText(std::to_string(price));
@@ -101,9 +109,7 @@ void MainWindow::BuyLatticeClick() {
 }
 
 void MainWindow::BuyLatticeTV() {
-    UIUtil* ui = UIUtil::Instance();
-    ui->ShowAd(AdTag::kOpenCell, 0, AnalysisType::AD_BUY_GRID, AdPlacement::kOpenCell);
-    ZubAnalysis::QM_button_click(HomeAnalytics::kScreen, HomeAnalytics::kBuyCellButton, kCellRewardType, kCellRewardName, 1, ui->sessionId);
+    kCellOffer.Play(AdTag::kOpenCell, 0, AnalysisType::AD_BUY_GRID, AdPlacement::kOpenCell);
 }
 
 void MainWindow::btn_GridState() {
@@ -131,8 +137,7 @@ void MainWindow::btn_GridState() {
 }
 
 void MainWindow::OfferCellForVideo() {
-    if (!btn_LatticeTV->Owner()->IsActive())
-        ZubAnalysis::QM_button_expose(HomeAnalytics::kScreen, HomeAnalytics::kBuyCellButton, kCellRewardType, kCellRewardName, 1);
+    if (!btn_LatticeTV->Owner()->IsActive()) kCellOffer.Expose();
     btn_LatticeTV->Owner()->SetActive(true);
     coin_Lattice->SetActive(false);
     btn_BuyLattice->SetInteractable(false);

@@ -1,3 +1,4 @@
+#include "game/screens/home/MainWindow.h"
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
+#include "game/economy/shop/WindowDataController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
@@ -16,7 +18,6 @@
 #include "game/screens/UIUtil.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/home/HomeAnalytics.h"
-#include "game/screens/home/MainWindow.h"
 #include "game/services/analytics/ZubAnalysis.h"
 
 using zubdemo::vorn::BattleController;
@@ -71,21 +72,26 @@ void MainWindow::UpdateAverageCoinTxt(int coinNum) {
 void MainWindow::ShowPower() {
     if (!BattleController::Instance()->battleFieldInited || battleStart) return;
     After(kRefreshDelay, [this] {
-        text_3dpower->SetText(Translate("D_FightingCapacity_FightingCapacity") + Format(":{0}", GameData::Instance()->CountPower()));
+        text_3dpower->SetText(Translate("D_FightingCapacity_FightingCapacity") +
+                              Format(":{0}", GameData::Instance()->CountPower()));
     });
 }
 
 void MainWindow::ShowUnlockTip() {
     const auto& unlocks = ReadTablesManager::Instance()->SoldierUnlockDataDic;
     const int stage = PlayerData::Instance()->CurrUnlockGK();
-    const auto next = std::ranges::find_if(unlocks, [stage](const SoldierUnlockData& row) { return row.level > stage; });
+    const auto next =
+        std::ranges::find_if(unlocks, [stage](const SoldierUnlockData& row) { return row.level > stage; });
     trans_unlockTip->SetActive(next != unlocks.end());
-    if (next != unlocks.end()) text_unlocktip->SetText(Format(Translate("D_Openlevel_Trailer"), next->level, UIUtil::getSoldierNameByType(next->type)));
+    if (next != unlocks.end())
+        text_unlocktip->SetText(
+            Format(Translate("D_Openlevel_Trailer"), next->level, UIUtil::getSoldierNameByType(next->type)));
 }
 
 void MainWindow::btn_ShopState() {
-    const bool show = false;  // WIRE: WindowDataController::CanShowRed
-    if (show && !red_Shop->IsActive()) ZubAnalysis::QM_feature_expose(HomeAnalytics::kScreen, HomeAnalytics::kShopButton);
+    const bool show = WindowDataController::CanShowRed();
+    if (show && !red_Shop->IsActive())
+        ZubAnalysis::QM_feature_expose(HomeAnalytics::kScreen, HomeAnalytics::kShopButton);
     ResetRedShow(red_Shop, show);
 }
 
@@ -120,11 +126,17 @@ void MainWindow::HideHomePanel(bool isHide) {
     Tweens::Fade(group, isHide ? 0 : 1, kPanelFadeTime);
 }
 
-void MainWindow::ShowHomePanel(bool show) { tran_homePanel->SetActive(show); }
+void MainWindow::ShowHomePanel(bool show) {
+    tran_homePanel->SetActive(show);
+}
 
-void MainWindow::SetSpecialBtnActive(bool show) { btn_SpacialMap->Owner()->SetActive(show); }
+void MainWindow::SetSpecialBtnActive(bool show) {
+    btn_SpacialMap->Owner()->SetActive(show);
+}
 
-void MainWindow::RefreshSpecialBtnActive() { SetSpecialBtnActive(PlayerData::Instance()->CurrUnlockGK() > kLastStageWithoutChallenges); }
+void MainWindow::RefreshSpecialBtnActive() {
+    SetSpecialBtnActive(PlayerData::Instance()->CurrUnlockGK() > kLastStageWithoutChallenges);
+}
 
 void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
     image_ShowCompleteWords->SetSprite(icon);
@@ -141,8 +153,10 @@ void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {
 }
 
 void MainWindow::ShowShopAttributeCompleteWords(const ShopBuff& task) {
-    const std::string bonus = UIUtil::GetAtrributeByType(task.data.attributetype) + Format("+{0}%", task.data.percentage);
-    ShowCompleteWords(UIUtil::GetSoldierSprite(task.data.type), Format(Translate("D_tips_Attribute"), UIUtil::getSoldierNameByType(task.data.type), bonus));
+    const std::string bonus =
+        UIUtil::GetAtrributeByType(task.data.attributetype) + Format("+{0}%", task.data.percentage);
+    ShowCompleteWords(UIUtil::GetSoldierSprite(task.data.type),
+                      Format(Translate("D_tips_Attribute"), UIUtil::getSoldierNameByType(task.data.type), bonus));
 }
 
 void MainWindow::ShowLoading(bool show) {
@@ -169,7 +183,9 @@ void MainWindow::FlyCoin(int coinNum, std::function<void()> callback) {
         windows->text_BattleCoin->SetText(std::to_string(coinNum));
     }
     Tweens::Scale(counter, kShrunkScale, kShrinkTime).Eased(Ease::OutBack).InRealTime();
-    Tweens::Move(counter, text_MainCoin->Owner()->Parent()->Position() + kFlightGoalOffset, kFlightTime).Eased(Ease::InExpo).InRealTime();
+    Tweens::Move(counter, text_MainCoin->Owner()->Parent()->Position() + kFlightGoalOffset, kFlightTime)
+        .Eased(Ease::InExpo)
+        .InRealTime();
     // Not the tween's own completion: the next flight kills the tween, and these coins must still arrive.
     After(kShrinkTime, [this, callback = std::move(callback)] {
         if (callback) callback();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/GuideEvent.h"
 #include "game/foundation/Messages.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/guide/GuideController.h"
 #include "game/screens/AudioController.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/common/ButtonPointerDown.h"
@@ -169,8 +171,18 @@ void MainWindow::HandleMessages(const Message& message) {
 void MainWindow::HandleGuideMessage(const Message& message) {
     const GuideEvent* event = message.As<GuideEvent>();
     if (!event) return;
-    // WIRE: "mask-battle-button" and "mask-ui" (the latter sets earningX2Free for the double-coin button)
-
+    const auto uncover = [](const Button* button) {
+        GuideController::Instance()->MaskUIElement(UiRect::Of(button->Owner()));
+    };
+    if (event->name == GuideEvent::E_MASK_BATTLE_BUTTON) uncover(btn_fight);
+    if (event->name == GuideEvent::E_MASK_UI) {
+        const auto name = event->GetData(GuideEvent::kNameKey);
+        if (name == HomeButton::kDraw) uncover(btn_Draw);
+        if (name == HomeButton::kDoubleCoins) {
+            uncover(btn_doubleCoin);
+            earningX2Free = true;
+        }
+    }
     if (event->IsAction(GuideAction::kUpdateButtons)) UpdateUIStates();
     if (event->IsAction(GuideAction::kBuySoldierFree) || event->IsAction(GuideAction::kBuySoldierNoFree)) {
         buySoldierFree = event->IsAction(GuideAction::kBuySoldierFree);
@@ -181,8 +193,7 @@ void MainWindow::HandleGuideMessage(const Message& message) {
 void MainWindow::OnBtnsClick(Button* button) {
     const std::string& name = button->Owner()->Name();
     if (PlayerDrapScene::Instance()->isDraging || !PassesDebounce(name)) return;
-    // WIRE: return when the guide blocks the button
-
+    if (GuideController::Instance()->ButtonBlocked(button)) return;
     if (button != btn_fight && button != btn_fightPlus)
         AudioController::Instance()->PlayAutoByType(AudioClipName::BUTTON);
     const BattleController* battle = BattleController::Instance();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
+#include "game/economy/shop/WindowDataController.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/util/TimeUtil.h"
@@ -88,6 +89,7 @@ void ZubAnalysis::QM_Track(const Record& log, const std::optional<Record>& extra
 void ZubAnalysis::OnGameStart() {
     QM_user_new();
     QM_user_load("200");
+    if (WindowDataController::Existing()) WindowDataController::CanShowRed2();
 }
 
 int ZubAnalysis::IsNew() {
@@ -134,7 +136,11 @@ void ZubAnalysis::QM_TrackCoin(int coin, Text gettype, int isPay) {
 }
 
 void ZubAnalysis::QM_TrackPuchase(int goodsid, Text name, Text /*productId*/) {
-    QM_Track(OfType("items_obtain").Add("item_id", goodsid).Add("item_name", name).Add("num", 1).Add("current_stage", Stage()));
+    QM_Track(OfType("items_obtain")
+                 .Add("item_id", goodsid)
+                 .Add("item_name", name)
+                 .Add("num", 1)
+                 .Add("current_stage", Stage()));
 }
 
 void ZubAnalysis::QM_IOS_Stage(int stage, int result, int score, int stagetime, int num) {
@@ -183,7 +189,8 @@ void ZubAnalysis::QM_button_expose(Text main_scene, Text sub_scene, Text reward_
 
 void ZubAnalysis::QM_button_click(Text main_scene, Text sub_scene, Text reward_type, Text reward_name, int reward_num,
                                   int ad_session_id) {
-    const QM_AnalysisData click{"app_action", "ad_button_click", main_scene, sub_scene, reward_type, reward_name, reward_num, ad_session_id, "1", ""};
+    const QM_AnalysisData click{"app_action", "ad_button_click", main_scene,    sub_scene, reward_type,
+                                reward_name,  reward_num,        ad_session_id, "1",       ""};
     currADData = click;
     QM_Track(Click("ad_button_click", click).Add("ad_result", "1").Add("error_code", "0"));
 }
@@ -199,7 +206,8 @@ void ZubAnalysis::QM_ad_close(const QM_AnalysisData& click, Text ad_type, Text a
 
 void ZubAnalysis::QM_get_reward(const QM_AnalysisData& click, Text ad_type, Text ad_source, Text ad_result,
                                 Text get_reward) {
-    QM_Track(Playback("get_reward", click, ad_type, ad_source).Add("ad_result", ad_result).Add("get_reward", get_reward));
+    QM_Track(
+        Playback("get_reward", click, ad_type, ad_source).Add("ad_result", ad_result).Add("get_reward", get_reward));
 }
 
 void ZubAnalysis::QM_ad_error(int ad_session_id, Text ad_type, Text ad_source, Text error_code) {

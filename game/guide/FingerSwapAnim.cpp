@@ -1,0 +1,69 @@
+#include "game/guide/FingerSwapAnim.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
+
+namespace zubg_brannock::guide {
+namespace {
+
+/// In canvas units.
+constexpr float kSpeed = 100;
+constexpr float kArrivalDistance = 2;
+constexpr float kRestTime = 1.2f;
+/// At the object's feet, where the hand hides little of it.
+const Vec3 kFingertipOffset{0, 0, -1};
+
+}  // namespace
+
+REGISTER_COMPONENT(FingerSwapAnim);
+
+void FingerSwapAnim::StartSwap(SceneObject* target, SceneObject* source, Camera* seenBy, Camera* areaCamera,
+                               UiRect* area) {
+    Log::Info("StartSwap");
+    tween.Kill();
+    trfTarget = target;
+    trfSource = source;
+    targetCamera = seenBy;
+    uiCamera = areaCamera;
+    rect = area;
+    animStarted = moving = true;
+    SetEnabled(true);
+    SetInitPos();
+}
+
+void FingerSwapAnim::StopSwap() {
+    animStarted = false;
+    trfTarget = trfSource = nullptr;
+    targetCamera = uiCamera = nullptr;
+    rect = nullptr;
+    SetEnabled(false);
+    tween.Kill();
+}
+
+void FingerSwapAnim::SetInitPos() {
+    if (trfSource) Owner()->SetLocalPosition(PlaceOver(trfSource));
+}
+
+Vec3 FingerSwapAnim::PlaceOver(const SceneObject* object) const {
+    return {rect->WorldToLocal(object->Position() + kFingertipOffset, targetCamera, uiCamera), 0};
+}
+
+void FingerSwapAnim::OnFrame() {
+    if (!animStarted || !moving || !trfTarget) return;
+    const Vec3 goal = PlaceOver(trfTarget);
+    Owner()->SetLocalPosition(MoveTowards(Owner()->LocalPosition(), goal, kSpeed * Time::Delta()));
+    if (glm::distance(Owner()->LocalPosition(), goal) > kArrivalDistance) return;
+
+    moving = false;
+    Owner()->SetActive(false);
+    tween = After(kRestTime, [this] {
+        moving = true;
+        Owner()->SetActive(true);
+        SetInitPos();
+    });
+}
+
+}  // namespace zubg_brannock::guide

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/core/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/BattleController.h"
+#include "game/board/PlayerDrapScene.h"
+#include "game/economy/altar/AltarItem.h"
+#include "game/foundation/player/PlayerData.h"
+#include "game/guide/GuideController.h"
+#include "tests/play/PlayTest.h"
+#include "tools/playtest/FollowHand.h"
+
+namespace {
+
+using playtest::SaveValue;
+using zubdemo::vorn::BattleController;
+
+constexpr double kLongestHandDelay = 6;
+/// The cells that are open from the start, each with a soldier that merges with none of the others.
+constexpr char kFullBoard[] = R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"sword","level":2},
+                                  {"index":14,"type":"sword","level":3},{"index":15,"type":"sword","level":4}])";
+constexpr char kAllTypes[] = R"(["sword","bow","hammer","gun","mage","knight"])";
+/// The ends of the names of the buttons that lead back to the home screen, and then into a battle.
+constexpr const char* kWaysOn[] = {"btn_GoAhead", "btn_get", "closeBtn",         "CloseBtn",
+                                   "Close",       "Cancel",  "FightButton_Plus", "FightButton"};
+
+class GuideTest : public tests::PlayTest {
+protected:
+    /// Everything is done but for what the presets undo.
+    void StartWithOnly(std::vector<SaveValue> presets) {
+        SkipGuides();
+        presets.insert(presets.begin(), {{"COIN", "0"}, {"CurrUnlockSoldiers", kAllTypes}});
+        Start(presets);
+        player_->Wait(0.5);
+    }
+    static Lesson Running() { return GuideController::Instance()->CurrentLesson(); }
+    int Saved(const char* key) { return std::stoi(player_->Saved(key).value_or("0")); }
+
+    void Follow() { ASSERT_TRUE(playtest::FollowHand(*player_, kLongestHandDelay)) << "no hand came"; }
+    void FollowToTheEnd() {
+        for (int steps = 0; Running() != Lesson::None && steps < 6; ++steps) Follow();
+        ASSERT_EQ(Running(), Lesson::None);
+    }
+    void ExpectFreeToFight() {
+        player_->Wait(4);
+        player_->Tap(player_->IsActive("FightButton_Plus") ? "FightButton_Plus" : "FightButton");
+        EXPECT_TRUE(BattleController::Instance()->isCombat);
+    }
+
+    /// One move of a player who follows the hand, closes what is open, and otherwise fights and wins.
+    void Move() {
+        player_->Wait(1);
+        BattleController::Instance()->QuickEnd();
+        if (playtest::FollowHand(*player_) || GuideController::Instance()->IsOnScreen()) return;
+        for (const char* wanted : kWaysOn)
+            for (const std::string& path : player_->Tappable())
+                if (path.ends_with(wanted)) return player_->Tap(path);
+    }
+    bool PlayUntil(const std::function<bool()>& done) {
+        for (int moves = 0; moves < 300 && !done(); ++moves) Move();
+        return done();
+    }
+};
+
+TEST_F(GuideTest, FollowingTheHandFromAnEmptySaveFinishesEveryLessonWithoutAVideo) {
+    Start();
+    // The tutorial's battle is won here, which must not count as a stage.
+    ASSERT_TRUE(PlayUntil([&] { return Saved("gust") == 300; }));
+    EXPECT_EQ(PlayerData::Instance()->CurrUnlockGK(), 1);
+    EXPECT_EQ(PlayerData::Instance()->SoldierModels().size(), 2u);
+    ASSERT_TRUE(PlayUntil([&] { return Saved("gust") == 350; }));
+    EXPECT_EQ(PlayerData::Instance()->GetCurrMaxSoldierLevel(), 2);
+    ASSERT_TRUE(PlayUntil([&] { return Saved("gust") == 900; }));
+    EXPECT_TRUE(PlayerData::Instance()->GetDoubleCoinRunning());
+    ASSERT_TRUE(PlayUntil([&] { return Saved("specialmap") == 1; }));
+    ASSERT_TRUE(PlayUntil([&] { return Saved("g-s") == 1 && Running() == Lesson::None; }));
+    EXPECT_TRUE(player_->IsActive("FightButton_Plus"));
+
+    PlayerDrapScene* board = PlayerDrapScene::Instance();
+    while (board->HasFreeCell()) board->BuySoldier("sword", 1);
+    ASSERT_TRUE(PlayUntil([&] { return Saved("g-o-f") == 1; }));
+    while (PlayerData::Instance()->Lattice() < 13) board->OpenNextCell();
+    const auto jade = PlayerData::Instance()->Jade();
+    Follow();
+    EXPECT_EQ(PlayerData::Instance()->Jade(), jade) << "the practice sale pays nothing";
+    EXPECT_FALSE(player_->IsActive("PracticePiece(Clone)")) << "two cells must not make two pieces";
+    FollowToTheEnd();
+    EXPECT_EQ(Saved("TeachAltarTime"), 4);
+
+    QuitAndRestart();
+    EXPECT_EQ(log_.Count("Guide completed."), 1);
+}
+
+TEST_F(GuideTest, AQuitOrAKillAfterAnyStepLeavesAWayForward) {
+    struct Case {
+        const char* lesson;
+        std::vector<SaveValue> presets;
+        int steps;
+    };
+    const Case cases[] = {
+        {"first battle", {{"gust", "-1"}}, 1},
+        {"card", {{"gust", "250"}}, 1},
+        {"merge",
+         {{"gust", "300"},
+          {"GK", "2"},
+          {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":15,"type":"sword","level":1}])"}},
+         1},
+        {"double coins", {{"gust", "350"}, {"GK", "4"}}, 1},
+        {"challenges", {{"specialmap", "0"}, {"g-o-f", "0"}, {"GK", "6"}}, 1},
+        {"shop", {{"g-s", "0"}, {"GK", "8"}, {"SOLDIERS", kFullBoard}}, 3},
+        {"cell", {{"g-o-f", "0"}, {"SOLDIERS", kFullBoard}}, 1},
+        {"altar", {{"TeachAltarTime", "0"}, {"LATTICE", "12"}, {"JADE", "0"}}, 4},
+    };
+    for (const auto& [lesson, presets, steps] : cases)
+        for (int done = 0; done <= steps; ++done)
+            for (const bool kill : {false, true}) {
+                SCOPED_TRACE(Format("{0} after {1} steps, killed: {2}", lesson, done, kill));
+                const tests::TempDir emptySave;
+                options_.saveDir = emptySave.Path();
+                StartWithOnly(presets);
+                for (int step = 0; step < done; ++step) Follow();
+                kill ? KillAndRestart() : QuitAndRestart();
+                const int stage = PlayerData::Instance()->CurrUnlockGK();
+                EXPECT_TRUE(PlayUntil([&] { return PlayerData::Instance()->CurrUnlockGK() > stage; }));
+                player_.reset();
+            }
+}
+
+TEST_F(GuideTest, RandomTouchesFromAnEmptySaveLeaveAWayForward) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        const tests::TempDir emptySave;
+        options_.saveDir = emptySave.Path();
+        Start({{"COIN", "20000"}});
+        std::mt19937 random(seed);
+        const auto anywhere = [&] { return Vec2{random() % options_.width, random() % options_.height}; };
+        for (int touch = 0; touch < 600 && !player_->HasQuit(); ++touch) {
+            const auto controls = player_->Tappable();
+            if (random() % 4 == 0 || controls.empty())
+                player_->Drag(anywhere(), anywhere());
+            else
+                player_->Tap(controls[random() % controls.size()]);
+            if (random() % 8 == 0) Move();
+        }
+        const int stage = PlayerData::Instance()->CurrUnlockGK();
+        EXPECT_TRUE(PlayUntil([&] { return PlayerData::Instance()->CurrUnlockGK() > stage; }))
+            << testing::PrintToString(player_->Tappable());
+        player_.reset();
+    }
+}
+
+TEST_F(GuideTest, LessonsThatFallDueTogetherTakeTurns) {
+    StartWithOnly({{"gust", "350"},
+                   {"g-s", "0"},
+                   {"g-o-f", "0"},
+                   {"specialmap", "0"},
+                   {"TeachAltarTime", "0"},
+                   {"GK", "8"},
+                   {"LATTICE", "11"}});
+    while (PlayerDrapScene::Instance()->HasFreeCell()) PlayerDrapScene::Instance()->BuySoldier("sword", 1);
+    EXPECT_EQ(Running(), Lesson::Main);
+    EXPECT_TRUE(PlayUntil([&] {
+        return Saved("gust") == 900 && Saved("g-s") == 1 && Saved("g-o-f") == 1 && Saved("specialmap") == 1 &&
+               Saved("TeachAltarTime") == 4;
+    }));
+}
+
+TEST_F(GuideTest, ALessonStepsAsideForAWindowAndNoBattleStartsInItsDelay) {
+    // Stage 7 opens the popup of a new soldier.
+    StartWithOnly({{"gust", "350"}, {"GK", "7"}, {"CurrUnlockSoldiers", R"(["sword","bow"])"}});
+    EXPECT_FALSE(playtest::FollowHand(*player_, kLongestHandDelay));
+    player_->Tap("closeBtn");
+    FollowToTheEnd();
+
+    StartWithOnly({{"gust", "250"}, {"GK", "1"}});
+    player_->Tap("FightButton");
+    EXPECT_FALSE(BattleController::Instance()->isCombat);
+}
+
+TEST_F(GuideTest, AStepThatCannotBeDoneLeavesTheGameUsable) {
+    const std::vector<SaveValue> cases[] = {
+        {{"gust", "250"}, {"GK", "1"}, {"SOLDIERS", kFullBoard}},
+        {{"gust", "300"}, {"GK", "2"}, {"SOLDIERS", kFullBoard}},
+        {{"gust", "350"}, {"GK", "4"}, {"DoubleCoinTime", "100"}},
+    };
+    for (const auto& presets : cases) {
+        SCOPED_TRACE(presets.front().json);
+        StartWithOnly(presets);
+        ExpectFreeToFight();
+    }
+}
+
+TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce) {
+    StartWithOnly({{"TeachAltarTime", "0"}, {"LATTICE", "12"}});
+    player_->Until("trfHandTop", kLongestHandDelay);
+    player_->Drag("trfHandTop", playtest::Cell{0});
+    EXPECT_FALSE(playtest::IsHandShown(*player_));
+    EXPECT_EQ(Saved("TeachAltarTime"), 0);
+    for (int step = 0; step < 3; ++step) Follow();
+    ASSERT_EQ(Saved("TeachAltarTime"), 3);
+
+    QuitAndRestart();
+    player_->Wait(3);
+    player_->Tap(BattleController::Instance()->AltarItem_->Owner()->Name());
+    player_->Wait(1);
+    player_->Tap("RefreshTimeBtn");
+    EXPECT_EQ(Saved("TeachAltarTime"), 4);
+}
+
+}  // namespace
