@@ -76,10 +76,10 @@ void PlayerDrapScene::BeginDrag() {
     isDraging = true;
     TryPickupTarget();
     if (!pickedCube) return;
+    ShowAltarInvitation(true);
     BattleController::Instance()->SetEnemysCamereFollow(false, false);
     dController->ShowStarsEffect(true, pickedCube->GetData()->level);
     StopGuideHand();
-    ShowAltarInvitation(true);
 }
 
 void PlayerDrapScene::EndDrag() {

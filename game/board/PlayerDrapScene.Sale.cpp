@@ -35,8 +35,12 @@ int SoldierCount() {
 }  // namespace
 
 void PlayerDrapScene::ShowAltarInvitation(bool show) {
-    if (AltarItem* altar = Altar()) altar->SetEffectByType(AltarItem::EffectType::drag, show);
-    if (show) currentJade = PriceOf(pickedCube).value_or(0);
+    AltarItem* altar = Altar();
+    if (!altar) return;
+    altar->SetEffectByType(AltarItem::EffectType::drag, show);
+    if (!show) return;
+    altar->CutSaleShort();
+    currentJade = PriceOf(pickedCube).value_or(0);
 }
 
 void PlayerDrapScene::PreviewAltarPrice(float fingerX) {

@@ -94,11 +94,19 @@ void AltarItem::ShowSellJadePrice(int price) {
     popup->SetLocalPosition({popup->LocalPosition().x, altar.y, 0});
     popup->SetLocalScale(0);
     Tweens::Scale(popup, 1.f, kPricePopTime);
-    t = Tweens::LocalMoveY(popup, altar.y + kPriceRise, kPriceRiseTime).OnComplete(this, [this] {
-        // A piece that has been picked up meanwhile has the signs now.
-        if (!PlayerDrapScene::Instance()->pickedCube) DropEffect->HideThisObj();
-        SetCameraMultiTargetObjectiveEnable(true);
-    });
+    t = Tweens::LocalMoveY(popup, altar.y + kPriceRise, kPriceRiseTime).OnComplete(this, [this] { EndPriceRise(); });
+}
+
+void AltarItem::CutSaleShort() {
+    if (t) EndPriceRise();
+}
+
+void AltarItem::EndPriceRise() {
+    Tweens::KillAll(DropEffect->Owner());
+    DropEffect->Owner()->SetLocalScale(1);
+    DropEffect->ShowAltarPrice(false, 0, true);
+    DropEffect->HideThisObj();
+    SetCameraMultiTargetObjectiveEnable(true);
 }
 
 void AltarItem::SetCameraMultiTargetObjectiveEnable(bool isEnable) {

@@ -27,6 +27,8 @@ public:
     void SetEffectByType(EffectType type, bool isShow);
     /// Lets the price of a sale rise from the altar, while the camera holds still.
     void ShowSellJadePrice(int price);
+    /// Hands the signs and the camera back at once, for the next piece.
+    void CutSaleShort();
     void HideSelf();
     /// Has the camera follow its targets again and zoom out, or stand still.
     static void SetCameraMultiTargetObjectiveEnable(bool isEnable);
@@ -37,6 +39,7 @@ private:
     void OnEnabled() override;
     void OnFrame() override;
     void AnimaForDie();
+    void EndPriceRise();
     bool IsTouchBeginning() const;
     bool IsUnderScreenPoint(Vec2 point) const;
     void OnPointerClick();
