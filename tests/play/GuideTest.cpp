@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
@@ -9,6 +10,7 @@
 #include "game/economy/altar/AltarItem.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/guide/GuideController.h"
+#include "game/screens/home/MainWindow.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/FollowHand.h"
 
@@ -23,8 +25,8 @@ constexpr char kFullBoard[] = R"([{"index":8,"type":"sword","level":1},{"index":
                                   {"index":14,"type":"sword","level":3},{"index":15,"type":"sword","level":4}])";
 constexpr char kAllTypes[] = R"(["sword","bow","hammer","gun","mage","knight"])";
 /// The ends of the names of the buttons that lead back to the home screen, and then into a battle.
-constexpr const char* kWaysOn[] = {"btn_GoAhead", "btn_get", "closeBtn",         "CloseBtn",
-                                   "Close",       "Cancel",  "FightButton_Plus", "FightButton"};
+constexpr const char* kWaysOn[] = {"btn_GoAhead", "OKBtn",  "btn_get",          "closeBtn",   "CloseBtn",
+                                   "Close",       "Cancel", "FightButton_Plus", "FightButton"};
 
 class GuideTest : public tests::PlayTest {
 protected:
@@ -66,6 +68,7 @@ protected:
 
 TEST_F(GuideTest, FollowingTheHandFromAnEmptySaveFinishesEveryLessonWithoutAVideo) {
     Start();
+    device::StandIns().ads = *device::ParseAdsMode("empty");
     // The tutorial's battle is won here, which must not count as a stage.
     ASSERT_TRUE(PlayUntil([&] { return Saved("gust") == 300; }));
     EXPECT_EQ(PlayerData::Instance()->CurrUnlockGK(), 1);
@@ -177,6 +180,19 @@ TEST_F(GuideTest, ALessonStepsAsideForAWindowAndNoBattleStartsInItsDelay) {
     StartWithOnly({{"gust", "250"}, {"GK", "1"}});
     player_->Tap("FightButton");
     EXPECT_FALSE(BattleController::Instance()->isCombat);
+}
+
+TEST_F(GuideTest, ALessonWaitsOutASpecialLevelThatGetsInBeforeIt) {
+    StartWithOnly({{"g-s", "0"}, {"GK", "8"}});
+    ASSERT_EQ(Running(), Lesson::Shopping);
+    // As the result screen of a won challenge does, a second after the field is back.
+    MainWindow::Instance()->OnSpacialMapBtn();
+    player_->Wait(1);
+    for (const std::string& path : player_->Tappable())
+        if (path.ends_with("BattleBtn")) player_->Tap(path);
+    player_->Wait(2);
+    ASSERT_TRUE(BattleController::Instance()->isSpecial);
+    EXPECT_TRUE(PlayUntil([&] { return Saved("g-s") == 1 && Running() == Lesson::None; }));
 }
 
 TEST_F(GuideTest, AStepThatCannotBeDoneLeavesTheGameUsable) {
