@@ -73,7 +73,8 @@ def shop_rows():
         (1, "随机1级卡", 2, 1, 1, 0, "", 0, 600, VIDEO, 0),
         (2, "随机2级卡", 2, 1, 2, 0, "", 0, 1800, VIDEO, 0),
         (3, "购买金币", 2, 2, 0, 0, "", 0, 900, VIDEO, 0),
-        (4, "每日精选", 1, 1, 2, 3, KINDS, weights, 8 * 3600, VIDEO, 0),
+        # The daily row names no goods of its own: its timer would count as an offer, and keep the red dot lit.
+        (4, "每日精选", 1, 0, 2, 3, KINDS, weights, 8 * 3600, VIDEO, 0),
         (5, "金币包", 4, 4, 0, 0, "", 0, 1, 3, 0),
         (6, "3级骑士", 4, 1, 3, 0, "knight", 0, 0, 3, 0),
         (7, "3级法师", 4, 1, 3, 0, "mage", 0, 0, 3, 0),

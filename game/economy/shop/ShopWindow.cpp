@@ -3,8 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollView.h"
-#include "game/economy/shop/ShopItems.h"
-#include "game/economy/shop/TaskItems.h"
+#include "game/economy/shop/ShopRefs.h"
+#include "game/economy/shop/items/ShopDaliyElectionItem.h"
+#include "game/economy/shop/items/ShopFreeZoneItem.h"
+#include "game/economy/shop/items/ShopRareZoneItem.h"
+#include "game/economy/shop/items/ShopGiftItem.h"
+#include "game/economy/shop/items/ShopAdditonItem.h"
+#include "game/economy/shop/items/ShopOverviewItem.h"
 #include "game/economy/shop/WindowDataController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
@@ -52,7 +57,7 @@ void ShopWindow::Open(bool isCoinBtn) {
     WindowDataController::track();
     viewPointTransform = scrollRect->Viewport();
     contentTransform = scrollRect->Content();
-    if (GameData::Instance()->ShopNavToSoldiers) scrollRect->SetEnabled(false);
+    scrollRect->SetEnabled(!GameData::Instance()->ShopNavToSoldiers);
     After(kFillDelay, [this] {
         InitTopTaskList();
         InitDailySelectionView();

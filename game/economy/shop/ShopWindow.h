@@ -11,7 +11,7 @@ class UIShopDaliyElectionItem;
 }  // namespace zubgame::art
 class ShopAdditonItem;
 
-/// The shop's screen: attribute tasks, gift pack, daily selection, free zone and store products in one scroll view,
+/// The shop's screen: attribute tasks, daily selection, gift pack, free zone and store products in one scroll view,
 /// and an overview of the tasks' bonuses. Everything that it shows is WindowDataController's.
 class ShopWindow : public BaseWindow {
 public:

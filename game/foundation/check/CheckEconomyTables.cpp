@@ -22,8 +22,8 @@ struct ShopRow {
     int goodsInfo;
     std::string_view name;  ///< Analytics knows the free rows by their names.
 };
-/// Rows 1 to 8.
-constexpr ShopRow kShopRows[] = {{2, 1, "随机1级卡"}, {2, 1, "随机2级卡"}, {2, 2, "购买金币"}, {1, 1}, {4, 4}, {4, 1}, {4, 1}, {3, 6}};
+/// Rows 1 to 8. The daily row has no goodsInfo, or its timer would keep the shop's red dot lit.
+constexpr ShopRow kShopRows[] = {{2, 1, "随机1级卡"}, {2, 1, "随机2级卡"}, {2, 2, "购买金币"}, {1, 0}, {4, 4}, {4, 1}, {4, 1}, {3, 6}};
 
 using Keys = AchievementKeys;
 constexpr std::pair<std::string_view, std::string_view> kReportedDeeds[] = {
@@ -57,8 +57,8 @@ void CheckShop(ContentCheck& check, const ReadTablesManager& tables) {
     for (const int weight : daily.value4) ExpectWeight(check, daily.id, weight);
 
     const std::vector<std::string> gift{SoldierType::kMage, SoldierType::kKnight};
-    check.Expect(std::ranges::is_permutation(tables.GetShopDataById(kGiftRow)->value3, gift),
-                 "the gift must hold a mage and a knight");
+    check.Expect(tables.GetShopDataById(kGiftRow)->value3 == gift,
+                 "the gift must hold a mage and then a knight, as its card shows");
 }
 
 template <class Offer>

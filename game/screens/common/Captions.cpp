@@ -17,6 +17,11 @@ std::string Captions::Coins() {
     return std::string(Trim(Format(Translate("D_Coin"), "")));
 }
 
+void Captions::ShowOrHide(Label* label, std::string text) {
+    label->Owner()->SetActive(!text.empty());
+    label->SetText(std::move(text));
+}
+
 void Captions::ShowSoldier(std::string_view type, Image* icon, Label* name) {
     icon->SetSprite(UIUtil::GetSoldierSprite(type));
     name->SetText(UIUtil::getSoldierNameByType(type));

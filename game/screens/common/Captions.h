@@ -17,6 +17,8 @@ std::string Level(int level);
 std::string Amount(double amount);
 /// The word for coins, alone.
 std::string Coins();
+/// An empty text hides the label.
+void ShowOrHide(Label* label, std::string text);
 void ShowSoldier(std::string_view type, Image* icon, Label* name);
 /// One bonus to a label, in the record's order: white while it is 0, and green above.
 void ShowBonuses(const SoldierAttributeInfo& info, std::initializer_list<Label*> labels);

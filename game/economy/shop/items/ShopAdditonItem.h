@@ -2,7 +2,6 @@
 
 #include "game/EngineTypes.h"
 #include "game/foundation/player/ShopBuff.h"
-#include "game/foundation/player/SoldierAttributeInfo.h"
 
 /// Shows one attribute task.
 class ShopAdditonItem : public Component {
@@ -19,14 +18,4 @@ private:
     void DoTwice();
 
     ShopBuff currModel;
-};
-
-/// Shows what the tasks have earned one soldier type.
-class ShopOverviewItem : public Component {
-public:
-    void SetData(const SoldierAttributeInfo& bonuses) { info = bonuses; }
-    void Init();
-
-private:
-    SoldierAttributeInfo info;
 };

@@ -1,9 +1,9 @@
-#include "game/economy/shop/TaskItems.h"
+#include "game/economy/shop/items/ShopAdditonItem.h"
 
-#include "game/economy/shop/ShopRefs.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/common/Captions.h"
 #include "game/screens/common/Toolkit.h"
+#include "game/economy/shop/ShopRefs.h"
 
 using namespace zubgame::art;
 
@@ -29,11 +29,4 @@ void ShopAdditonItem::DoTwice() {
     uIItem->ProgressText->SetText(Format("{0}/{1}", currModel.currTimes, currModel.data.num));
     uIItem->EnergyBar_->SetFillAmount(static_cast<float>(currModel.currTimes) /
                                       static_cast<float>(std::max(currModel.data.num, 1)));
-}
-
-void ShopOverviewItem::Init() {
-    const auto* uIItem = Owner()->RequireComponent<UIShopOverviewItem>();
-    Captions::ShowSoldier(info.type, uIItem->SoldierIcon, uIItem->SoldierNameText);
-    Captions::ShowBonuses(info, {uIItem->SoldierLifeText, uIItem->SoldierMovingSpeedText,
-                                 uIItem->SoldierAttackPowerText, uIItem->SoldierAttackSpeedText});
 }
