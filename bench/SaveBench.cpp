@@ -27,7 +27,8 @@ private:
         player.SaveSoldierModels();
         for (int i = 0; i < kWaitingSoldiers; ++i) player.SetSoldierCache(knight.Clone());
 
-        for (const AchievementData& row : tables.AchievementDataList) player.AchievementDataItemList().push_back({.acDef = row});
+        for (const AchievementData& row : tables.AchievementDataList)
+            player.AchievementDataItemList().push_back({.acDef = row});
         for (const ShopData& row : tables.ShopDataList)
             player.DailySelectionDatas().push_back(player.DailyRefreshTime()[row.id] = {.shopData = row});
         player.SetDailySelectionDatas(player.DailySelectionDatas());

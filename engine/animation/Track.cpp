@@ -19,7 +19,8 @@ void ReadJson(const JsonNode& node, Channel& channel) {
     for (const JsonNode& element : node.Elements()) {
         if (element.Size() != 2 && element.Size() != 3) element.Fail("expected [time, value] or [time, value, ease]");
         Channel::Key key{element.At(0).AsFloat()};
-        if (key.time < 0 || (!channel.keys_.empty() && key.time <= channel.End())) element.Fail("expected rising times");
+        if (key.time < 0 || (!channel.keys_.empty() && key.time <= channel.End()))
+            element.Fail("expected rising times");
         ReadJson(element.At(1), key.value);
         if (element.Size() == 3) ReadJson(element.At(2), key.ease);
         channel.keys_.push_back(key);
@@ -30,7 +31,8 @@ Vec3 Channel::Sample(float time, float clipLength, Vec3 rest) const {
     if (wave_) {
         const float turns = time / clipLength * wave_->cycles + wave_->phase;
         const float sine = std::sin(2 * kPi * turns);
-        return wave_->around.value_or(rest) + wave_->swing * sine + wave_->bounce * std::abs(sine) + wave_->spin * turns;
+        return wave_->around.value_or(rest) + wave_->swing * sine + wave_->bounce * std::abs(sine) +
+               wave_->spin * turns;
     }
     Key from{0, rest};
     for (const Key& to : keys_) {

@@ -10,7 +10,8 @@ namespace engine {
 /// Red in the lowest byte.
 inline std::uint32_t PackColor(Vec4 color) {
     const glm::ivec4 bytes{glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f};
-    return static_cast<std::uint32_t>(bytes.x | bytes.y << 8 | bytes.z << 16) | static_cast<std::uint32_t>(bytes.w) << 24;
+    return static_cast<std::uint32_t>(bytes.x | bytes.y << 8 | bytes.z << 16) | static_cast<std::uint32_t>(bytes.w)
+                                                                                    << 24;
 }
 
 inline Vec4 ToVec4(Color color) {

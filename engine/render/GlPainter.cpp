@@ -141,7 +141,8 @@ GlPainter::GlPainter() {
     blended_.id = Link(kBlendedVertexShader, kBlendedFragmentShader);
     BeginLayout<Blended>(blended_.vertexArray, blended_.buffer);
     glEnableVertexAttribArray(kTexture);
-    glVertexAttribPointer(kTexture, 3, GL_FLOAT, GL_FALSE, sizeof(Blended), reinterpret_cast<void*>(offsetof(Blended, uv)));
+    glVertexAttribPointer(kTexture, 3, GL_FLOAT, GL_FALSE, sizeof(Blended),
+                          reinterpret_cast<void*>(offsetof(Blended, uv)));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -167,7 +168,8 @@ void GlPainter::DrawCamera(const Camera& camera, const Rect& area) {
     UploadAtlas();
 
     const Rect part = CoveredPart(camera.viewport);
-    SetScissor(area.Min() + glm::max(part.Min(), 0.f) * area.Size(), area.Min() + glm::min(part.Max(), 1.f) * area.Size());
+    SetScissor(area.Min() + glm::max(part.Min(), 0.f) * area.Size(),
+               area.Min() + glm::min(part.Max(), 1.f) * area.Size());
     const Color background = view.fogPerUnit > 0 ? Lighting::Current().fogColor : camera.background;
     if (camera.clear == Camera::Clear::Color) Clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera.clear == Camera::Clear::Depth) Clear(background, GL_DEPTH_BUFFER_BIT);

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(LineRenderer);
 void LineRenderer::Draw(Batch& batch) {
     std::vector<RibbonPoint> ribbon;
     ribbon.reserve(points.size());
-    for (const Vec3 point : points) ribbon.push_back({worldSpace ? point : Owner()->TransformPoint(point), width, color});
+    for (const Vec3 point : points)
+        ribbon.push_back({worldSpace ? point : Owner()->TransformPoint(point), width, color});
     batch.SetMaterial(GetMaterial());
     AddRibbon(batch, ribbon, loop);
 }

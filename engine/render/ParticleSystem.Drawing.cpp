@@ -30,12 +30,9 @@ Ray Launch(const ParticleStyle& style, RandomStream& random) {
         case Shape::Cone:
             return {outwards * style.radius * std::sqrt(area),
                     risingBy(random.Range(std::cos(style.angle * kDegToRad), 1.f))};
-        case Shape::Circle:
-            return {outwards * style.radius * std::sqrt(area), outwards};
-        case Shape::Ring:
-            return {outwards * style.radius, outwards};
-        case Shape::Box:
-            break;
+        case Shape::Circle: return {outwards * style.radius * std::sqrt(area), outwards};
+        case Shape::Ring: return {outwards * style.radius, outwards};
+        case Shape::Box: break;
     }
     return {(Vec3{area, random.Value(), random.Value()} - 0.5f) * style.box, kUp};
 }
@@ -72,7 +69,8 @@ public:
         const float startDegrees = Pick(random, style_.rotation);
         const float degrees = startDegrees + Pick(random, style_.spin) * age;
         Color color = style_.color * style_.colorOverLife.At(life);
-        if (!style_.colors.empty()) color = color * style_.colors[random.Range(0, static_cast<int>(style_.colors.size()))];
+        if (!style_.colors.empty())
+            color = color * style_.colors[random.Range(0, static_cast<int>(style_.colors.size()))];
         color.a *= style_.alphaOverLife.At(life);
         AddQuad(center, Sides(width, degrees, velocity * kept + pull * coasted), color);
     }
@@ -87,7 +85,8 @@ private:
         if (style_.facing == Facing::Stretched) {
             const Vec3 across = velocity - view.forward * glm::dot(velocity, view.forward);
             const Vec3 along = Normalized(across);
-            if (along != Vec3{}) return {along * width + across * style_.stretch, glm::cross(view.forward, along) * height};
+            if (along != Vec3{})
+                return {along * width + across * style_.stretch, glm::cross(view.forward, along) * height};
         }
         const bool flat = style_.facing == Facing::Flat;
         const Vec3 right = flat ? Normalized(axes_[0]) : view.right;
@@ -98,7 +97,8 @@ private:
 
     void AddQuad(Vec3 center, const std::pair<Vec3, Vec3>& sides, Color color) const {
         const auto corner = [&](float x, float y) {
-            return BatchVertex{center + sides.first * (x - 0.5f) + sides.second * (y - 0.5f), region_.Uv({x, y}), color};
+            return BatchVertex{center + sides.first * (x - 0.5f) + sides.second * (y - 0.5f), region_.Uv({x, y}),
+                               color};
         };
         batch_.AddQuad(region_.page, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
     }

@@ -35,8 +35,10 @@ std::optional<std::string> Disk::ReadFile(const std::string& path) {
     std::string bytes;
     char block[16384];
     while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
-        if (count > 0) bytes.append(block, count);
-        else if (errno != EINTR) Fail("read", path);
+        if (count > 0)
+            bytes.append(block, count);
+        else if (errno != EINTR)
+            Fail("read", path);
     }
     return bytes;
 }
@@ -57,8 +59,10 @@ void Disk::WriteWhole(const std::string& path, std::string_view bytes) {
     if (file.descriptor < 0) Fail("create", path);
     while (!bytes.empty()) {
         const long count = Write(file.descriptor, bytes);
-        if (count > 0) bytes.remove_prefix(count);
-        else if (count == 0 || errno != EINTR) Fail("write", path);
+        if (count > 0)
+            bytes.remove_prefix(count);
+        else if (count == 0 || errno != EINTR)
+            Fail("write", path);
     }
     if (syncs && Sync(file.descriptor) != 0) Fail("sync", path);
 }

@@ -110,9 +110,12 @@ const Value* KeyValueFile::Find(std::string_view key) const {
 
 void KeyValueFile::Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
-    if (entry == values_.end()) values_.emplace(key, std::move(value));
-    else if (entry->second != value) entry->second = std::move(value);
-    else return;
+    if (entry == values_.end())
+        values_.emplace(key, std::move(value));
+    else if (entry->second != value)
+        entry->second = std::move(value);
+    else
+        return;
     changed_ = true;
 }
 

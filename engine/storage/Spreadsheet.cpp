@@ -40,7 +40,8 @@ T Convert(const SheetRow& row, int column, const std::string& text) {
         return text;
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (const auto number = ParseNumber<T>(text)) return *number;
-        row.Fail(column, Format("expected a {0}, found \"{1}\"", std::is_integral_v<T> ? "whole number" : "number", text));
+        row.Fail(column,
+                 Format("expected a {0}, found \"{1}\"", std::is_integral_v<T> ? "whole number" : "number", text));
     } else {
         T elements;
         if (text.empty()) return elements;

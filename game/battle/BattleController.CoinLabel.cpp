@@ -1,11 +1,11 @@
 // The "+12" that rises from a fallen enemy or an earning soldier.
 
+#include "game/battle/BattleController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "game/battle/BattleController.h"
 #include "game/battle/CacheManager.h"
 #include "game/foundation/GameData.h"
 

@@ -1,7 +1,7 @@
 // The battle's lists of units, the searches over them, and what happens when one dies.
 
-#include "engine/core/Saturate.h"
 #include "game/battle/BattleController.h"
+#include "engine/core/Saturate.h"
 #include "game/battle/effects/Markers.h"
 #include "game/battle/spatial/QuadTree.h"
 #include "game/battle/squads/SquadController.h"

@@ -1,7 +1,7 @@
 // The enemy's reinforcements in a wave level.
 
-#include "engine/core/Log.h"
 #include "game/battle/BattleController.h"
+#include "engine/core/Log.h"
 #include "game/battle/CacheManager.h"
 #include "game/battle/maps/EnemyMapController.h"
 #include "game/battle/units/Entity.h"

@@ -12,7 +12,9 @@ const Vec3 kBesideFinger{-1, 0, 1};
 
 }  // namespace
 
-float DragLimits::rightx() { return GameData::Instance()->IsAltarModeOpen() ? kAltarEdge : kBoardEdge; }
+float DragLimits::rightx() {
+    return GameData::Instance()->IsAltarModeOpen() ? kAltarEdge : kBoardEdge;
+}
 
 Vec3 DragLimits::FingerPoint(const SceneObject* piece, Vec2 touchPosition) {
     const Camera* camera = Camera::Main();
@@ -20,5 +22,6 @@ Vec3 DragLimits::FingerPoint(const SceneObject* piece, Vec2 touchPosition) {
 }
 
 Vec3 DragLimits::HeldPosition(Vec3 fingerPoint) {
-    return Vec3{std::clamp(fingerPoint.x, leftx, rightx()), PointHeight, std::clamp(fingerPoint.z, bottomz, topz)} + kBesideFinger;
+    return Vec3{std::clamp(fingerPoint.x, leftx, rightx()), PointHeight, std::clamp(fingerPoint.z, bottomz, topz)} +
+           kBesideFinger;
 }

@@ -34,9 +34,13 @@ Routine FormGridData::PlayUnlockEffect() {
     gridUnlockEffect->SetActive(false);
 }
 
-void FormGridData::SetHeightLight(bool show) { heightLight->SetActive(show); }
+void FormGridData::SetHeightLight(bool show) {
+    heightLight->SetActive(show);
+}
 
-void FormGridData::ShowCanLevelUpEffect(bool show) { levelupEffect->SetActive(show); }
+void FormGridData::ShowCanLevelUpEffect(bool show) {
+    levelupEffect->SetActive(show);
+}
 
 void FormGridData::ShowUping() {
     MergeEffect->Restart();

@@ -52,7 +52,8 @@ void DebugController::OnFrame() {
     }
 }
 
-void DebugController::ShowRangeCircle(int cid, SceneObject* target, float radius, UnitCategory category, bool isGeneral) {
+void DebugController::ShowRangeCircle(int cid, SceneObject* target, float radius, UnitCategory category,
+                                      bool isGeneral) {
     if (!ShowsRangeOf(category, isGeneral) || !rangeCircleOrigin || rangeCircles.Contains(cid)) return;
     auto* circle = EngineExtensions::GetOrAddComponent<RangeCircle>(rangeCircleOrigin.Instantiate());
     circle->SetTarget(target, radius);

@@ -13,9 +13,13 @@ constexpr float kAboveGround = 0.01f;
 REGISTER_COMPONENT(DamageNumber);
 REGISTER_COMPONENT(RangeCircle);
 
-void DamageNumber::OnCreated() { text_ = Owner()->RequireComponent<Label>(); }
+void DamageNumber::OnCreated() {
+    text_ = Owner()->RequireComponent<Label>();
+}
 
-void DamageNumber::SetNum(int num) { text_->SetText(std::to_string(num)); }
+void DamageNumber::SetNum(int num) {
+    text_->SetText(std::to_string(num));
+}
 
 void RangeCircle::SetTarget(SceneObject* target, float radius) {
     trfTarget = target;

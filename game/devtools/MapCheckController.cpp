@@ -26,7 +26,9 @@ Names ListFiles(const std::string& folder, std::string_view source) {
     return files;
 }
 
-bool IsMap(std::string_view file) { return !file.ends_with(".meta") && !Contains(file, "type") && !Contains(file, "level") && Contains(file, "map"); }
+bool IsMap(std::string_view file) {
+    return !file.ends_with(".meta") && !Contains(file, "type") && !Contains(file, "level") && Contains(file, "map");
+}
 
 void CheckRange(const Names& names, int first, int last, Names& found, Names& missing) {
     found.clear();

@@ -1,3 +1,4 @@
+#include "game/devtools/UITest.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Dropdown.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/devtools/DebugController.h"
-#include "game/devtools/UITest.h"
 #include "game/foundation/GameData.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr float kLongestArrowDelay = 3;
 const OrderedMap<std::string_view, UnitCategory> kRangeToggles = {
     {"ToggleAtkRangeSword", UnitCategory::SwordMan}, {"ToggleAtkRangeAxe", UnitCategory::Axe},
     {"ToggleAtkRangeSpear", UnitCategory::Spearman}, {"ToggleAtkRangeArcher", UnitCategory::Archer},
-    {"ToggleAtkRangeMage", UnitCategory::Mage}, {"ToggleAtkRangeKnight", UnitCategory::Paladin},
+    {"ToggleAtkRangeMage", UnitCategory::Mage},      {"ToggleAtkRangeKnight", UnitCategory::Paladin},
 };
 
 /// Null unless developer mode is on.
@@ -26,7 +26,9 @@ PlayerData::DebugData* Options() {
 }
 
 template <class Number>
-void ShowNumber(InputField* field, Number number) { field->SetText(Format("{0}", number)); }
+void ShowNumber(InputField* field, Number number) {
+    field->SetText(Format("{0}", number));
+}
 
 }  // namespace
 
@@ -84,7 +86,8 @@ void UITest::BindFields() {
     BindNumber<std::uint64_t>(inputGold, [](std::uint64_t coins) { PlayerData::Instance()->SetCoin(coins); });
     BindNumber<std::uint64_t>(inputJade, [](std::uint64_t jade) { PlayerData::Instance()->SetJade(jade); });
     BindNumber<int>(inputGeneralLevel, [](int generalLevel) {
-        if (ReadTablesManager::Instance()->GetGeneralData(generalLevel)) PlayerData::Instance()->SetCurrGeneralLevel(generalLevel);
+        if (ReadTablesManager::Instance()->GetGeneralData(generalLevel))
+            PlayerData::Instance()->SetCurrGeneralLevel(generalLevel);
     });
     for (std::size_t i = 0; i < arrowAngles.size(); ++i) {
         BindNumber<float>(arrowAttrPowerup[i], [i](float factor) {
@@ -116,7 +119,8 @@ void UITest::BindSwitches() {
     BindSwitch(togPowerupSpeed, &DebugData::arrowPowerupSpeed);
     BindSwitch(togPowerupHp, &DebugData::arrowPowerupHp);
     BindSwitch(togPowerupDamge, &DebugData::arrowPowerupDamage);
-    for (const Ref<Toggle> control : attackRangeToggles) control->onChanged.Connect(this, [this, control](bool) { OnRangeToggle(control); });
+    for (const Ref<Toggle> control : attackRangeToggles)
+        control->onChanged.Connect(this, [this, control](bool) { OnRangeToggle(control); });
 }
 
 void UITest::OnRangeToggle(const Toggle* control) {

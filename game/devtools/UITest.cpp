@@ -31,14 +31,17 @@ void Flip(SceneObject* object) {
     if (object) object->SetActive(!object->IsActive());
 }
 
-const std::string& Choice(const Dropdown* dropdown) { return dropdown->Options()[dropdown->Value()]; }
+const std::string& Choice(const Dropdown* dropdown) {
+    return dropdown->Options()[dropdown->Value()];
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(UITest);
 
 void UITest::OnCreated() {
-    attackRangeToggles = {toggleAtkRngSword, toggleAtkRngAxe, toggleAtkRngSpear, toggleAtkRngArcher, toggleAtkRngMage, toggleAtkRngKnight, toggleAtkRngGeneral};
+    attackRangeToggles = {toggleAtkRngSword, toggleAtkRngAxe,    toggleAtkRngSpear,  toggleAtkRngArcher,
+                          toggleAtkRngMage,  toggleAtkRngKnight, toggleAtkRngGeneral};
     DRSoldier = BattleController::Instance()->EnemyParent;
     WOSoldier = GameData::Instance()->SoldiersPrefabParent;
     showTxt->Owner()->SetActive(false);
@@ -78,16 +81,21 @@ void UITest::BindButtons() {
     clickOf("EnemySoldiersBtn").Connect(this, [this] { ShowSoldier(true); });
     clickOf("PlayerSoldiersBtn").Connect(this, [this] { ShowSoldier(false); });
     toggleFps->onChanged.Connect(this, [this](bool) { OnToggleFPS(); });
-    for (Dropdown* dropdown : {typedrop, leveldrop}) dropdown->onChanged.Connect(this, [this](int) { OnDropChangePower(); });
+    for (Dropdown* dropdown : {typedrop, leveldrop})
+        dropdown->onChanged.Connect(this, [this](int) { OnDropChangePower(); });
 }
 
 void UITest::HandleMessage(const Message& message) {
-    if (message.type == Msg::kGkChange) return inputLevel->SetText(std::to_string(PlayerData::Instance()->CurrUnlockGK()));
+    if (message.type == Msg::kGkChange)
+        return inputLevel->SetText(std::to_string(PlayerData::Instance()->CurrUnlockGK()));
     if (const int* seconds = message.As<int>()) return show(std::to_string(*seconds));
-    if (const auto* text = message.As<std::string>()) message.type == Msg::kMapMessage ? SetMapMessage(*text) : show(*text);
+    if (const auto* text = message.As<std::string>())
+        message.type == Msg::kMapMessage ? SetMapMessage(*text) : show(*text);
 }
 
-void UITest::SetMapMessage(std::string text) { text_MapMessageShow->SetText(std::move(text)); }
+void UITest::SetMapMessage(std::string text) {
+    text_MapMessageShow->SetText(std::move(text));
+}
 
 void UITest::show(std::string text) {
     showTxt->SetText(std::move(text));
@@ -101,25 +109,35 @@ Routine UITest::HideMessageLater() {
     showTxt->Owner()->SetActive(false);
 }
 
-void UITest::OnClickQuickEnd() { BattleController::Instance()->QuickEnd(); }
+void UITest::OnClickQuickEnd() {
+    BattleController::Instance()->QuickEnd();
+}
 
-void UITest::OnClickQuickDefeat() { BattleController::Instance()->QuickDefeat(); }
+void UITest::OnClickQuickDefeat() {
+    BattleController::Instance()->QuickDefeat();
+}
 
-void UITest::OnClickShowOrHide() { Flip(EditerUI); }
+void UITest::OnClickShowOrHide() {
+    Flip(EditerUI);
+}
 
 void UITest::ShowEditerUI() {
     OnClickShowOrHide();
     RefreshContent();
 }
 
-void UITest::onClickMapValidate() { MapCheckController::CheckMaps(); }
+void UITest::onClickMapValidate() {
+    MapCheckController::CheckMaps();
+}
 
 void UITest::onClickInspect() {
     inspectStarted = !inspectStarted;
     Time::SetScale(inspectStarted ? 0 : 1);
 }
 
-void UITest::onClickResetSav() { StartRoutine(WipeSaveAndQuit()); }
+void UITest::onClickResetSav() {
+    StartRoutine(WipeSaveAndQuit());
+}
 
 Routine UITest::WipeSaveAndQuit() {
     // The rest of this step may still read the record.
@@ -135,9 +153,13 @@ void UITest::OnToggleFPS() {
     if (!toggleFps->IsOn() && counter) counter->DestroyNow();
 }
 
-void UITest::OnClickEnterUIAltar() { EventUtil::Send(Msg::kJadeUiAltarOpen); }
+void UITest::OnClickEnterUIAltar() {
+    EventUtil::Send(Msg::kJadeUiAltarOpen);
+}
 
-bool UITest::IsSoldierChosen() const { return typedrop->Value() != 0 && leveldrop->Value() != 0; }
+bool UITest::IsSoldierChosen() const {
+    return typedrop->Value() != 0 && leveldrop->Value() != 0;
+}
 
 void UITest::OnDropChange() {
     if (!IsSoldierChosen()) return show("选择选项然后买买买");
@@ -147,11 +169,13 @@ void UITest::OnDropChange() {
 void UITest::OnDropChangePower() {
     if (!IsSoldierChosen()) return;
     const UnitCategory* category = GameData::NAME_TO_UNIT_CATEGORY.Find(Choice(typedrop));
-    const UnitConf* unit = GameData::Instance()->GetUnitConf(category ? *category : UnitCategory::Archer, leveldrop->Value());
+    const UnitConf* unit =
+        GameData::Instance()->GetUnitConf(category ? *category : UnitCategory::Archer, leveldrop->Value());
     if (!unit) return;
     const SceneObject* object = Scene::Find(kPlayerGeneral, Search::IncludeInactive);
     const Entity* general = object ? object->GetComponent<Entity>() : nullptr;
-    powerText->SetText(Format("所选兵种战力：{0}  当前主将战力：{1}", GameData::EntityPower(unit->hp, unit->attack, unit->attackSpeed, unit->speed),
+    powerText->SetText(Format("所选兵种战力：{0}  当前主将战力：{1}",
+                              GameData::EntityPower(unit->hp, unit->attack, unit->attackSpeed, unit->speed),
                               general ? GameData::EntityPower(*general) : 0));
 }
 
@@ -161,7 +185,9 @@ void UITest::ShowZJ(bool flag) {
     Flip(general);
 }
 
-void UITest::ShowSoldier(bool flag) { Flip(flag ? DRSoldier : WOSoldier); }
+void UITest::ShowSoldier(bool flag) {
+    Flip(flag ? DRSoldier : WOSoldier);
+}
 
 bool UITest::GetToggle() const {
     Log::Info("toggle{0}", toggle->IsOn());

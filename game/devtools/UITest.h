@@ -72,9 +72,11 @@ private:
     /// Option 0 of each means that nothing is chosen.
     Ref<Dropdown> typedrop, leveldrop;
     /// `toggle`: a victory advances the stage.
-    Ref<Toggle> toggle, toggleDamageNums, toggleMapReview, toggleAttackRange, toggleDamageRadius, toggleFps, toggleShopBuff;
+    Ref<Toggle> toggle, toggleDamageNums, toggleMapReview, toggleAttackRange, toggleDamageRadius, toggleFps,
+        toggleShopBuff;
     Ref<Toggle> togPowerupHp, togPowerupSpeed, togPowerupDamge;
-    Ref<Toggle> toggleAtkRngSword, toggleAtkRngAxe, toggleAtkRngSpear, toggleAtkRngArcher, toggleAtkRngMage, toggleAtkRngKnight, toggleAtkRngGeneral;
+    Ref<Toggle> toggleAtkRngSword, toggleAtkRngAxe, toggleAtkRngSpear, toggleAtkRngArcher, toggleAtkRngMage,
+        toggleAtkRngKnight, toggleAtkRngGeneral;
     std::vector<Ref<Toggle>> attackRangeToggles;
 
     /// "DR" is the enemy's, and "WO" the player's.

@@ -49,7 +49,9 @@ void AudioController::SetIsMute(bool soundOn) {
 void AudioController::PlayAutoByType(std::string_view name) {
     const auto clip = std::ranges::find(audioClips, name, &AudioClip::Name);
     if (clip == audioClips.end()) return Log::Info("请求播放的音效不存在 音效名：{0}", name);
-    AudioSource* source = name == AudioClipName::BUTTON ? btnSource : name == AudioClipName::GET_SOLDIER ? otherSource : nullptr;
+    AudioSource* source = name == AudioClipName::BUTTON        ? btnSource
+                          : name == AudioClipName::GET_SOLDIER ? otherSource
+                                                               : nullptr;
     if (!source) return;
     source->clip = *clip;
     source->Play();

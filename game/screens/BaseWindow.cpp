@@ -3,4 +3,6 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/Messages.h"
 
-void BaseWindow::Close() { EventUtil::Send(Msg::kWindowsMask, WindowsMask::kHide); }
+void BaseWindow::Close() {
+    EventUtil::Send(Msg::kWindowsMask, WindowsMask::kHide);
+}

@@ -16,8 +16,12 @@ T* FindOnce(Ref<T>& cache, std::string_view name) {
 
 }  // namespace
 
-Camera* UICamera::CurrUICamera() { return FindOnce(*_uiCamera, "UICamera"); }
+Camera* UICamera::CurrUICamera() {
+    return FindOnce(*_uiCamera, "UICamera");
+}
 
-Canvas* UICamera::UICanvas() { return FindOnce(*_uiCanvas, "UICanvas"); }
+Canvas* UICamera::UICanvas() {
+    return FindOnce(*_uiCanvas, "UICanvas");
+}
 
 }  // namespace zubdemo::vorn

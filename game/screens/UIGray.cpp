@@ -11,9 +11,13 @@ Material UIGray::GrayMaterial() {
     return *grayMat;
 }
 
-void UIGray::SetUIGray(Image* image) { image->SetMaterial(GrayMaterial()); }
+void UIGray::SetUIGray(Image* image) {
+    image->SetMaterial(GrayMaterial());
+}
 
-void UIGray::Recovery(Image* image) { image->SetMaterial({}); }
+void UIGray::Recovery(Image* image) {
+    image->SetMaterial({});
+}
 
 void UIGray::SetGray(const SceneObject* object, bool gray) {
     // What was hidden since it turned gray must not come back gray.

@@ -46,7 +46,8 @@ Army SoldiersOf(const ShopData& row) {
 
 class ShopTest : public tests::PlayTest {
 protected:
-    /// A new save with level-1 swordsmen on the cells from 0 on. What they earn is far less than any reward of the shop.
+    /// A new save with level-1 swordsmen on the cells from 0 on. What they earn is far less than any reward of the
+    /// shop.
     void StartWith(int soldiers) {
         std::string list;
         for (int cell = 0; cell < soldiers; ++cell)
@@ -133,7 +134,8 @@ protected:
 
     static void ExpectCoins(int reward) {
         constexpr int kMostIncome = 100;
-        EXPECT_THAT(PlayerData::Instance()->Coin(), testing::AllOf(testing::Ge(reward), testing::Le(reward + kMostIncome)));
+        EXPECT_THAT(PlayerData::Instance()->Coin(),
+                    testing::AllOf(testing::Ge(reward), testing::Le(reward + kMostIncome)));
     }
 
 private:
@@ -280,9 +282,9 @@ TEST_F(ShopTest, APurchaseThatIsCancelledFailsOrGetsNonsenseGivesNothingAndFrees
 TEST_F(ShopTest, SoldiersAreOnSaleOnlyWhileTheyFit) {
     for (const int freeCells : {0, 1}) {
         StartWith(kAllCells - freeCells);
-        const std::pair<const char*, bool> offers[] = {{kFirstDaily, freeCells > 0}, {kGift, false},
-                                                       {kFreeCard, freeCells > 0},   {kFreeCoins, true},
-                                                       {kCoinPack, true},            {kMage, freeCells > 0}};
+        const std::pair<const char*, bool> offers[] = {
+            {kFirstDaily, freeCells > 0}, {kGift, false},    {kFreeCard, freeCells > 0},
+            {kFreeCoins, true},           {kCoinPack, true}, {kMage, freeCells > 0}};
         for (const auto& [button, usable] : offers) {
             ScrollTo(button);
             EXPECT_EQ(CanTap(button), usable) << button << " with " << freeCells << " free";
@@ -305,7 +307,9 @@ TEST_F(ShopTest, ASoldierWhoseCellIsTakenDuringThePaymentWaitsForAnother) {
     player_->Drag(playtest::Cell{13}, playtest::Cell{14});
     player_->Wait(2);
     EXPECT_THAT(PlayerData::Instance()->SoldierModelsCache(), IsEmpty());
-    EXPECT_EQ(std::ranges::count(PlayerData::Instance()->SoldierModels(), "mage", [](const auto& one) { return one->type; }), 1);
+    EXPECT_EQ(
+        std::ranges::count(PlayerData::Instance()->SoldierModels(), "mage", [](const auto& one) { return one->type; }),
+        1);
 }
 
 TEST_F(ShopTest, FinishingATaskRaisesTheArmysPowerAndIsMarkedNewOnce) {
@@ -353,7 +357,8 @@ TEST_F(ShopTest, CoinRewardsFollowTheCardPrice) {
     StartWith(1);
     EXPECT_EQ(WindowDataController::CoinsInPack(), 20000);
     PlayerData* player = PlayerData::Instance();
-    while (player->NextCardPrice() <= 4000 && player->CardLevel() < 5000) player->SetCardLevel(player->CardLevel() + 100);
+    while (player->NextCardPrice() <= 4000 && player->CardLevel() < 5000)
+        player->SetCardLevel(player->CardLevel() + 100);
     const int card = player->NextCardPrice();
     EXPECT_EQ(WindowDataController::CoinsForVideo(), 2 * card + 500);
     EXPECT_EQ(WindowDataController::CoinsInPack(), 5 * card);

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 #include "game/foundation/EventUtil.h"
 
-
 REGISTER_COMPONENT(MapColorRandom);
 
 void FogAndMapColor::Describe(Fields& fields) {

@@ -23,7 +23,8 @@ void Collision::Remove(const Entity* a, const Entity* b) {
 int Collision::IndexOf(const Entity* a, const Entity* b) const {
     for (int i = 0; i < collisions.Count(); ++i) {
         const CollidePair& pair = *collisions[i];
-        if (pair.a && pair.b && std::minmax(pair.a->entityId, pair.b->entityId) == std::minmax(a->entityId, b->entityId))
+        if (pair.a && pair.b &&
+            std::minmax(pair.a->entityId, pair.b->entityId) == std::minmax(a->entityId, b->entityId))
             return i;
     }
     return -1;

@@ -1,9 +1,9 @@
 // Knock-backs, knock-ups and casts: what takes a unit out of the fight for a moment.
 
+#include "game/battle/units/Entity.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/units/Diaup.h"
-#include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityAnim.h"
 #include "game/battle/units/Repel.h"
 

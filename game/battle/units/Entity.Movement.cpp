@@ -1,11 +1,11 @@
 // A unit's frame, and the forces that move it.
 
+#include "game/battle/units/Entity.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/maps/MapBoundary.h"
 #include "game/battle/spatial/QuadTree.h"
 #include "game/battle/squads/Squad.h"
-#include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityHitPoint.h"
 
 namespace zubdemo::vorn {

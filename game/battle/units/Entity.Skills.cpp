@@ -1,11 +1,11 @@
 // A boss's skill: its cool-down, its cast and its effect.
 
+#include "game/battle/units/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/CacheManager.h"
-#include "game/battle/units/Entity.h"
 #include "game/battle/units/EntityAnim.h"
 #include "game/battle/units/EntityHitPoint.h"
 #include "game/battle/units/Projectile.h"

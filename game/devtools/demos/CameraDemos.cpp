@@ -21,7 +21,9 @@ constexpr float kOrbitDegreesPerFrame = 0.5f;
 constexpr float kDistanceStep = 10;
 constexpr float kFarDistance = 200;
 
-bool Pressed(char key) { return Input::WasPressed(Key{key}); }
+bool Pressed(char key) {
+    return Input::WasPressed(Key{key});
+}
 
 void FlipOn(char key, SceneObject* object) {
     if (object && Pressed(key)) object->SetActive(!object->IsActive());

@@ -1,7 +1,7 @@
 #include "engine/core/Application.h"
+#include "game/foundation/BuildSettings.h"
 #include "game/foundation/check/ContentCheck.h"
 #include "game/foundation/remote/CipherSettings.h"
-#include "game/foundation/BuildSettings.h"
 #include "game/foundation/util/ZubUtils.h"
 #include "game/services/ServiceAccounts.h"
 

@@ -32,7 +32,8 @@ void CheckBoss(ContentCheck& check, const ReadTablesManager& tables, int bossId,
 void CheckChallengeTables(ContentCheck& check) {
     const ReadTablesManager& tables = *ReadTablesManager::Instance();
     check.In("b_tables/spacialMap.csv");
-    check.Expect(std::ssize(tables.spacialMapDatas) >= kLeastChallenges, "expected at least {0} challenges", kLeastChallenges);
+    check.Expect(std::ssize(tables.spacialMapDatas) >= kLeastChallenges, "expected at least {0} challenges",
+                 kLeastChallenges);
 
     Variety variety;
     for (const SpacialMapData& challenge : tables.spacialMapDatas) {
@@ -41,6 +42,8 @@ void CheckChallengeTables(ContentCheck& check) {
         for (const std::string& type : challenge.randomSoldier) check.ExpectSoldier(type, challenge.soldierLevel);
     }
     check.Expect(variety.types == std::set{1, 2, 3}, "expected challenges of the types 1, 2 and 3, and of no other");
-    for (const std::string_view model : kBossModels) check.Expect(variety.models.contains(model), "no challenge has {0}", model);
-    for (const int type : kSkillTypes) check.Expect(variety.skillTypes.contains(type), "no boss has a skill of type {0}", type);
+    for (const std::string_view model : kBossModels)
+        check.Expect(variety.models.contains(model), "no challenge has {0}", model);
+    for (const int type : kSkillTypes)
+        check.Expect(variety.skillTypes.contains(type), "no boss has a skill of type {0}", type);
 }

@@ -23,15 +23,16 @@ struct ShopRow {
     std::string_view name;  ///< Analytics knows the free rows by their names.
 };
 /// Rows 1 to 8. The daily row has no goodsInfo, or its timer would keep the shop's red dot lit.
-constexpr ShopRow kShopRows[] = {{2, 1, "随机1级卡"}, {2, 1, "随机2级卡"}, {2, 2, "购买金币"}, {1, 0}, {4, 4}, {4, 1}, {4, 1}, {3, 6}};
+constexpr ShopRow kShopRows[] = {
+    {2, 1, "随机1级卡"}, {2, 1, "随机2级卡"}, {2, 2, "购买金币"}, {1, 0}, {4, 4}, {4, 1}, {4, 1}, {3, 6}};
 
 using Keys = AchievementKeys;
 constexpr std::pair<std::string_view, std::string_view> kReportedDeeds[] = {
-    {Keys::COND_KILL, Keys::COND_TARGET_MONSTER}, {Keys::COND_COLLECT, Keys::COND_TARGET_PERFECT},
+    {Keys::COND_KILL, Keys::COND_TARGET_MONSTER},       {Keys::COND_COLLECT, Keys::COND_TARGET_PERFECT},
     {Keys::COND_COLLECT, Keys::COND_TARGET_COMBATFAIL}, {Keys::COND_FIGHTING, Keys::COND_TARGET_SPECIAL},
-    {Keys::COND_WATCH, Keys::COND_TARGET_AD}, {Keys::COND_COLLECT, Keys::COND_TARGET_GOLD},
-    {Keys::COND_UPGRADE, Keys::COND_TARGET_HERO}, {Keys::COND_BUY, Keys::COND_TARGET_ARMY},
-    {Keys::COND_MERGE, Keys::COND_TARGET_ARMY}, {Keys::COND_LEVEL, Keys::COND_TARGET_ARMY},
+    {Keys::COND_WATCH, Keys::COND_TARGET_AD},           {Keys::COND_COLLECT, Keys::COND_TARGET_GOLD},
+    {Keys::COND_UPGRADE, Keys::COND_TARGET_HERO},       {Keys::COND_BUY, Keys::COND_TARGET_ARMY},
+    {Keys::COND_MERGE, Keys::COND_TARGET_ARMY},         {Keys::COND_LEVEL, Keys::COND_TARGET_ARMY},
     {Keys::COND_UNLOCK, Keys::COND_TARGET_ARMYGRID},
 };
 
@@ -52,8 +53,10 @@ void CheckShop(ContentCheck& check, const ReadTablesManager& tables) {
     }
 
     const ShopData& daily = *tables.GetShopDataById(kDailyRow);
-    check.Expect(daily.value2 == kDailyItems && daily.value5 == kDailySeconds, "expected three daily items every 8 hours");
-    check.Expect(!daily.value3.empty() && daily.value3.size() == daily.value4.size(), "each daily type needs one weight");
+    check.Expect(daily.value2 == kDailyItems && daily.value5 == kDailySeconds,
+                 "expected three daily items every 8 hours");
+    check.Expect(!daily.value3.empty() && daily.value3.size() == daily.value4.size(),
+                 "each daily type needs one weight");
     for (const int weight : daily.value4) ExpectWeight(check, daily.id, weight);
 
     const std::vector<std::string> gift{SoldierType::kMage, SoldierType::kKnight};
@@ -62,12 +65,14 @@ void CheckShop(ContentCheck& check, const ReadTablesManager& tables) {
 }
 
 template <class Offer>
-void CheckJadeGroups(ContentCheck& check, const ReadTablesManager::JadeGroups<Offer>& groups, const std::vector<int>& bounds) {
+void CheckJadeGroups(ContentCheck& check, const ReadTablesManager::JadeGroups<Offer>& groups,
+                     const std::vector<int>& bounds) {
     check.Expect(!bounds.empty() && bounds.front() <= 1 && std::ranges::is_sorted(bounds),
                  "the groups' first stages must rise from stage 1");
     for (int number = 1; number <= std::ssize(bounds); ++number) {
         const auto* offers = groups.Find(number);
-        if (!check.Expect(offers && std::ssize(*offers) >= kAltarOffers, "group {0} needs {1} offers", number, kAltarOffers))
+        if (!check.Expect(offers && std::ssize(*offers) >= kAltarOffers, "group {0} needs {1} offers", number,
+                          kAltarOffers))
             continue;
         for (const auto& [id, offer] : *offers) ExpectWeight(check, id, offer.weight);
         check.Expect(number != 1 || offers->begin()->second.price <= PlayerData::kStartingJade,
@@ -91,21 +96,26 @@ void CheckAltar(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/soldierSell.csv");
     for (const std::string_view type : DataConfiger::soldierTypes) {
         for (int level = 1; level <= kMaxSoldierLevel; ++level) {
-            const auto prices = [&](const SoldierSellData& row) { return row.type == type && row.level == level && row.price > 0; };
-            check.Expect(std::ranges::any_of(tables.soldierSellDatas, prices), "{0} needs a price for level {1}", type, level);
+            const auto prices = [&](const SoldierSellData& row) {
+                return row.type == type && row.level == level && row.price > 0;
+            };
+            check.Expect(std::ranges::any_of(tables.soldierSellDatas, prices), "{0} needs a price for level {1}", type,
+                         level);
         }
     }
 }
 
 void CheckBoxes(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/Box.csv");
-    check.Expect(std::ranges::count(tables.air_DropAwardDatas, 0, &Air_DropAwardModel::id) == 1, "expected one first box, with id 0");
+    check.Expect(std::ranges::count(tables.air_DropAwardDatas, 0, &Air_DropAwardModel::id) == 1,
+                 "expected one first box, with id 0");
     for (const Air_DropAwardModel& award : tables.air_DropAwardDatas) {
         if (award.id != 0) ExpectWeight(check, award.id, award.weight);
         if (!Contains(award.awardType, "1")) continue;
         for (const std::string& entry : Split(award.awardItem_1, ';')) {
             const std::vector<std::string> soldier = Split(entry, ',');
-            if (check.Expect(soldier.size() == 3 && ParseNumber<int>(soldier[2]) > 0, "id {0}: expected \"type,level,count\"", award.id))
+            if (check.Expect(soldier.size() == 3 && ParseNumber<int>(soldier[2]) > 0,
+                             "id {0}: expected \"type,level,count\"", award.id))
                 check.ExpectSoldier(soldier[0], ParseNumber<int>(soldier[1]).value_or(0));
         }
     }
@@ -122,8 +132,11 @@ void CheckTasks(ContentCheck& check, const ReadTablesManager& tables) {
 
     check.In("b_tables/achievements.csv");
     for (const auto& deed : kReportedDeeds) {
-        const auto counts = [&](const AchievementData& row) { return row.cond == deed.first && row.target == deed.second; };
-        check.Expect(std::ranges::count_if(tables.AchievementDataList, counts) == 1, "expected one row for {0} / {1}", deed.first, deed.second);
+        const auto counts = [&](const AchievementData& row) {
+            return row.cond == deed.first && row.target == deed.second;
+        };
+        check.Expect(std::ranges::count_if(tables.AchievementDataList, counts) == 1, "expected one row for {0} / {1}",
+                     deed.first, deed.second);
     }
     for (const AchievementData& row : tables.AchievementDataList)
         check.Expect(row.progress > 0 && row.goldAward > 0, "id {0} needs a goal and a reward", row.id);

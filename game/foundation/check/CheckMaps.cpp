@@ -34,7 +34,8 @@ void CheckCells(ContentCheck& check, const EnmyMapInfoModel& map) {
         ++units;
         const EnemyTypeModel* type = MapTypeModel::GetDataById(map.typeData.data[cell] - firstType);
         const EnemyLevelModel* level = MapLevelModel::GetDataById(std::max(map.levelData.data[cell], 0) - firstLevel);
-        if (check.Expect(type && level, "cell {0}, {1} needs a type tile and a level tile", cell % map.width, cell / map.width))
+        if (check.Expect(type && level, "cell {0}, {1} needs a type tile and a level tile", cell % map.width,
+                         cell / map.width))
             check.ExpectSoldier(type->type, level->level);
     }
     check.Expect(units >= 1 && units <= kMostUnits, "expected 1 to {0} units, found {1}", kMostUnits, units);
@@ -53,7 +54,8 @@ void CheckMap(ContentCheck& check, const std::string& path) {
 void CheckMaps(ContentCheck& check) {
     CheckTileSets(check);
     const zubg_brannock::GameMapList& list = GameData::Instance()->gameMapList;
-    for (int id = 1; list.IsMapExist(id); id = list.NextMapId(id)) CheckMap(check, ReadTablesManager::GetMapAssetPath(id, 0));
+    for (int id = 1; list.IsMapExist(id); id = list.NextMapId(id))
+        CheckMap(check, ReadTablesManager::GetMapAssetPath(id, 0));
     for (const bool isEnemy : {false, true}) CheckMap(check, ReadTablesManager::GetGuideMapPath(isEnemy));
     for (const SpacialMapData& challenge : ReadTablesManager::Instance()->spacialMapDatas)
         CheckMap(check, ReadTablesManager::GetMapAssetPath(challenge.mapId, challenge.type));

@@ -8,8 +8,8 @@
 #include "engine/core/RunState.h"
 #include "engine/storage/KeyValueFile.h"
 #include "game/EngineTypes.h"
-#include "game/foundation/save/SaveJson.h"
 #include "game/foundation/BuildSettings.h"
+#include "game/foundation/save/SaveJson.h"
 #include "game/foundation/save/SavedRecords.h"
 
 namespace zubdemo::vorn {
@@ -43,7 +43,8 @@ template <class T>
 std::optional<T> Unpack(std::string_view key, const KeyValueFile::Value& value) {
     if constexpr (kCollectionName<T>.empty()) {
         if (const T* held = std::get_if<T>(&value)) return *held;
-    } else if (const auto* held = std::get_if<KeyValueFile::Composite>(&value); held && held->type == kCollectionName<T>) {
+    } else if (const auto* held = std::get_if<KeyValueFile::Composite>(&value);
+               held && held->type == kCollectionName<T>) {
         try {
             return SaveJson::FromText<T>(key, held->encoded);
         } catch (const ContentError& error) {
@@ -143,7 +144,7 @@ void Sav::SetSavedVersion(std::string version) {
     PerRun<Store>().savedVersion = std::move(version);
 }
 
-#define SAVED_TYPE(Type)                                        \
+#define SAVED_TYPE(Type)                                         \
     template void Sav::Set<Type>(std::string_view, const Type&); \
     template Type Sav::Get<Type>(std::string_view);              \
     template Type Sav::Get<Type>(std::string_view, Type)

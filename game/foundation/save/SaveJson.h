@@ -74,7 +74,7 @@ private:
 
 template <class T>
 void Read(const engine::JsonNode& node, T& value) {
-    if constexpr (requires(engine::Fields& fields) { value.Describe(fields); })
+    if constexpr (requires(engine::Fields & fields) { value.Describe(fields); })
         engine::Fields::Load(node, value);
     else
         ReadJson(node, value);

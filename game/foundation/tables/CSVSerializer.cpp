@@ -19,9 +19,12 @@ std::string TakeQuoted(std::string_view& text) {
         const std::string_view pair = text.substr(0, 2);
         const bool escaped = pair == "\"\"" || pair == "\\\"" || pair == "\\n";
         text.remove_prefix(escaped ? 2 : 1);
-        if (escaped) cell += pair[1] == 'n' ? '\n' : '"';
-        else if (pair[0] == '"') break;
-        else cell += pair[0];
+        if (escaped)
+            cell += pair[1] == 'n' ? '\n' : '"';
+        else if (pair[0] == '"')
+            break;
+        else
+            cell += pair[0];
     }
     return cell;
 }

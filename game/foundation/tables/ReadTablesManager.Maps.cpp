@@ -1,7 +1,7 @@
+#include "game/foundation/tables/ReadTablesManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/tables/DataHelper.h"
-#include "game/foundation/tables/ReadTablesManager.h"
 
 namespace {
 

@@ -6,12 +6,13 @@
 
 OrderedMap<UnitCategory, UnitData> UnitData::LoadTable() {
     OrderedMap<UnitCategory, UnitData> table;
-    for (const SheetRow& row : DataHelper::RequireSheet(ReadTablesManager::AB("tables") + "/soldiersvalue").RowsFrom(1)) {
+    for (const SheetRow& row :
+         DataHelper::RequireSheet(ReadTablesManager::AB("tables") + "/soldiersvalue").RowsFrom(1)) {
         const UnitCategory* category = GameData::NAME_TO_UNIT_CATEGORY.Find(row.Get<std::string>(0));
         if (!category) row.Fail(0, "expected a soldier type");
         UnitConf conf;
-        row.Read(2, conf.hp, conf.attack, conf.speed, conf.attackSpeed, conf.attackRange, conf.damageRange, conf.coinNum,
-                 conf.intervalTime, conf.averageCoinNum);
+        row.Read(2, conf.hp, conf.attack, conf.speed, conf.attackSpeed, conf.attackRange, conf.damageRange,
+                 conf.coinNum, conf.intervalTime, conf.averageCoinNum);
         table[*category].Set(row.Get<int>(1), conf);
     }
     return table;

@@ -19,7 +19,7 @@ struct Magnitude {
 
 constexpr double kShortenedFrom = 100000;
 constexpr Magnitude kMagnitudes[] = {
-    {1e7, 1e-3, "{0}k"}, {1e9, 1e-6, "{0}m"}, {1e12, 1e-9, "{0}b"},
+    {1e7, 1e-3, "{0}k"},   {1e9, 1e-6, "{0}m"},   {1e12, 1e-9, "{0}b"},
     {1e15, 1e-12, "{0}t"}, {1e18, 1e-15, "{0}q"}, {HUGE_VAL, 1e-18, "{0}s"},
 };
 

@@ -9,7 +9,9 @@ namespace {
 /// An object's running entrances, so that a new one does not take a place in mid-air for the resting place.
 class RunningEntrances : public Component {
 public:
-    static RunningEntrances& Of(SceneObject* object) { return *EngineExtensions::GetOrAddComponent<RunningEntrances>(object); }
+    static RunningEntrances& Of(SceneObject* object) {
+        return *EngineExtensions::GetOrAddComponent<RunningEntrances>(object);
+    }
 
     Tween scale, fall, tilt;
     float restingY = 0;
@@ -31,7 +33,9 @@ Tween Entrances::PopIn(SceneObject* object, float fromScale, float seconds, Ease
     return Replace(RunningEntrances::Of(object).scale, Tweens::Scale(object, 1.f, seconds).Eased(ease));
 }
 
-Tween Entrances::PopButton(SceneObject* button) { return PopIn(button, 0.7f, 0.5f, Ease::OutElastic); }
+Tween Entrances::PopButton(SceneObject* button) {
+    return PopIn(button, 0.7f, 0.5f, Ease::OutElastic);
+}
 
 Tween Entrances::DropTitle(SceneObject* title) {
     Fall(title, 80, 1.4f);

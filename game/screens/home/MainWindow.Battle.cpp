@@ -1,3 +1,4 @@
+#include "game/screens/home/MainWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/player/AchievementMsg.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/screens/WindowsManager.h"
-#include "game/screens/home/MainWindow.h"
 #include "game/services/analytics/UmengAnalysis.h"
 
 using namespace zubdemo::vorn;

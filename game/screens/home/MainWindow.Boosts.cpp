@@ -1,3 +1,4 @@
+#include "game/screens/home/MainWindow.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -18,7 +19,6 @@
 #include "game/screens/WindowsManager.h"
 #include "game/screens/home/DoubleClickWindow.h"
 #include "game/screens/home/HomeAnalytics.h"
-#include "game/screens/home/MainWindow.h"
 #include "game/services/ads/AdEvent.h"
 #include "game/services/ads/AdTag.h"
 #include "game/services/analytics/AnalysisType.h"
@@ -138,7 +138,8 @@ void MainWindow::SetCommonSpeedBtnState(bool isSpecial) {
 }
 
 void MainWindow::DoubleSpeedEffect() {
-    for (SoldierDrag* piece : BattleController::Instance()->playerFormationGrid->GetComponentsInChildren<SoldierDrag>()) DoubleSpeedEffect(piece);
+    for (SoldierDrag* piece : BattleController::Instance()->playerFormationGrid->GetComponentsInChildren<SoldierDrag>())
+        DoubleSpeedEffect(piece);
 }
 
 void MainWindow::DoubleSpeedEffect(SoldierDrag* piece) {

@@ -18,7 +18,9 @@ constexpr float kRewardDelay = 0.6f;
 
 REGISTER_COMPONENT(RateTipWindow);
 
-void RateTipWindow::OpenRateWindow() { Template::Require("UI/RateTipWindow").Instantiate(); }
+void RateTipWindow::OpenRateWindow() {
+    Template::Require("UI/RateTipWindow").Instantiate();
+}
 
 void RateTipWindow::OnCreated() {
     window = Owner()->RequireComponent<zubgame::art::UITipsEvaluationWindow>();

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/foundation/player/PlayerData.h"
 
-
 REGISTER_COMPONENT(FeedAndFullAd);
 
 void FeedAndFullAd::OnInit() {
@@ -29,8 +28,9 @@ bool FeedAndFullAd::ShowAd(LevelType levelType, AdType adType) {
                       : check(specialFeedHelp, player->AdCounter_SpecialFeed(), &PlayerData::SetAdCounter_SpecialFeed);
     }
     if (adType == AdType::FullScreen) {
-        return normal ? check(normalFullAdHelp, player->AdCounter_NormalFull(), &PlayerData::SetAdCounter_NormalFull)
-                      : check(specialFullAdHelp, player->AdCounter_SpecialFull(), &PlayerData::SetAdCounter_SpecialFull);
+        return normal
+                   ? check(normalFullAdHelp, player->AdCounter_NormalFull(), &PlayerData::SetAdCounter_NormalFull)
+                   : check(specialFullAdHelp, player->AdCounter_SpecialFull(), &PlayerData::SetAdCounter_SpecialFull);
     }
     return false;
 }

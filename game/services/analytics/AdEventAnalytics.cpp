@@ -44,7 +44,8 @@ void ReportToPublisher(const AdEvent& event, const QM_AnalysisData& click) {
 
 void ReportAdEvent(const AdEvent& event) {
     const AdEventType type = event.eventType;
-    if (type == AdEventType::FailedToLoad) UmengAnalysis::Event(UmengDef::kAdsLoadFailed, Format("err{0}", event.errCode));
+    if (type == AdEventType::FailedToLoad)
+        UmengAnalysis::Event(UmengDef::kAdsLoadFailed, Format("err{0}", event.errCode));
     if (type == AdEventType::RequestStarted) UmengAnalysis::Event(UmengDef::kAdsRequest);
     if (type == AdEventType::PlayEnded) ADJustController::TrackjEvent(ADJustController::videoShowSuccess());
 

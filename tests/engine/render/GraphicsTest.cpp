@@ -126,7 +126,8 @@ TEST_F(GraphicsTest, ClipGrayHoleAndAddedLightShareOneDrawCall) {
 TEST_F(GraphicsTest, SpritesStandUprightWithCleanEdgesInEveryRun) {
     for (const std::string top : {"FF0000", "00FF00"}) {
         Resources::Override("sprites/Flag.svg", Format(R"(<svg width="30" height="20">
-            <rect width="30" height="10" fill="#{0}"/><rect y="10" width="15" height="10" fill="#0000FF"/></svg>)", top));
+            <rect width="30" height="10" fill="#{0}"/><rect y="10" width="15" height="10" fill="#0000FF"/></svg>)",
+                                                       top));
         Build(R"({"position": [50, 50, 0], "SpriteRenderer": {"sprite": "Flag", "size": 100}})");
         EXPECT_EQ(ColorsAt({{0, 99}, {99, 99}, {0, 0}, {99, 0}}), top + " " + top + " 0000FF 000000");
         RestartEngine();

@@ -23,7 +23,8 @@ float Volume(const Model& model) {
     const Vec3 apex{3, 5, 7};
     float volume = 0;
     for (std::size_t i = 0; i < model.vertices.size(); i += 3) {
-        const Vec3 a = model.vertices[i].position, b = model.vertices[i + 1].position, c = model.vertices[i + 2].position;
+        const Vec3 a = model.vertices[i].position, b = model.vertices[i + 1].position,
+                   c = model.vertices[i + 2].position;
         EXPECT_GT(glm::dot(glm::cross(b - a, c - a), model.vertices[i].normal), 0);
         volume += glm::dot(a - apex, glm::cross(b - a, c - a)) / 6;
     }
@@ -78,7 +79,8 @@ TEST_F(ModelTest, AUsedModelTakesParametersAndColours) {
     EXPECT_EQ(plain.TriangleCount(), 12);
     EXPECT_EQ(plain.vertices.front().color[0], 0);
 
-    const Model& fine = Make(R"({"use": "Post", "with": {"level": 2, "size": 4}, "recolor": {"paint2": "team"}, "shade": 0.5})");
+    const Model& fine =
+        Make(R"({"use": "Post", "with": {"level": 2, "size": 4}, "recolor": {"paint2": "team"}, "shade": 0.5})");
     EXPECT_EQ(fine.bounds.Size(), Vec3(4));
     EXPECT_TRUE(fine.vertices.front().team && !fine.vertices.front().glow);
     EXPECT_EQ(fine.vertices.front().color[1], 128);

@@ -53,8 +53,9 @@ TEST_F(EffectTest, PooledEffectSwitchesOffAfterItsLongestPartAndPlaysAgain) {
 }
 
 TEST_F(EffectTest, LoopWaitsForPlayAndDiesOutAfterStop) {
-    auto* system = Build(R"({"ParticleSystem": {"rate": 20, "burst": 4, "duration": 0.5, "loop": true, "playOnEnable": false}})")
-                       ->GetComponent<ParticleSystem>();
+    auto* system =
+        Build(R"({"ParticleSystem": {"rate": 20, "burst": 4, "duration": 0.5, "loop": true, "playOnEnable": false}})")
+            ->GetComponent<ParticleSystem>();
     Advance(1);
     EXPECT_FALSE(system->IsPlaying());
     system->Play();
@@ -69,7 +70,8 @@ TEST_F(EffectTest, LoopWaitsForPlayAndDiesOutAfterStop) {
 }
 
 TEST_F(EffectTest, ParticlesFallAndOnlyThoseInWorldSpaceStayBehind) {
-    SceneObject* effect = Build(R"({"ParticleSystem": [{"burst": 1, "lifetime": 2, "velocity": [0, 3, 0], "gravity": 10},
+    SceneObject* effect =
+        Build(R"({"ParticleSystem": [{"burst": 1, "lifetime": 2, "velocity": [0, 3, 0], "gravity": 10},
                                                        {"burst": 1, "lifetime": 2, "worldSpace": true}]})");
     MoveRight(effect, 60);
     const std::vector<Vec3> quads = Quads();

@@ -27,9 +27,13 @@ private:
         errno = EIO;
         return ++steps == failingStep;
     }
-    long Write(int file, std::string_view bytes) override { return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 32)); }
+    long Write(int file, std::string_view bytes) override {
+        return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 32));
+    }
     int Sync(int file) override { return Fails() ? -1 : Disk::Sync(file); }
-    int Rename(const std::string& from, const std::string& to) override { return Fails() ? -1 : Disk::Rename(from, to); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fails() ? -1 : Disk::Rename(from, to);
+    }
 };
 
 class KeyValueFileTest : public testing::Test {
@@ -56,7 +60,8 @@ protected:
 };
 
 TEST_F(KeyValueFileTest, EveryTypeComesBackAndNothingIsReadableOnDisk) {
-    const Value values[] = {true, INT32_MIN, INT64_MIN, UINT64_MAX, std::string("plain\0text", 10), KeyValueFile::Composite{"list", "[1]"}};
+    const Value values[] = {
+        true, INT32_MIN, INT64_MIN, UINT64_MAX, std::string("plain\0text", 10), KeyValueFile::Composite{"list", "[1]"}};
     for (const Value& value : values) Store("key" + std::to_string(value.index()), value);
 
     for (const Value& value : values) EXPECT_EQ(Stored("key" + std::to_string(value.index())), value);

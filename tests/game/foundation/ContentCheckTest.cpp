@@ -35,8 +35,8 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
 
     const std::vector<std::string> problems = CheckContent();
     for (const char* fault : {"soldiersopen.csv: stage 2", "achievements.csv: expected one row for unlock / armygird",
-                              "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id", "map7.json: expected the tile sets",
-                              "map20100.json: the file is missing", "Build.json"})
+                              "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id",
+                              "map7.json: expected the tile sets", "map20100.json: the file is missing", "Build.json"})
         EXPECT_THAT(problems, Contains(HasSubstr(fault)));
 }
 

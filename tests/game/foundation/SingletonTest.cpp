@@ -45,7 +45,8 @@ TEST_F(SingletonTest, IsFoundInTheSceneBeforeItsOwnCreation) {
         void OnCreated() override { found = Keeper::Instance(); }
         Ref<Keeper> found;
     };
-    SceneObject* root = Build(R"({"active": false, "children": [{"name": "A", "Keeper": {}}, {"name": "B", "Keeper": {}}]})");
+    SceneObject* root =
+        Build(R"({"active": false, "children": [{"name": "A", "Keeper": {}}, {"name": "B", "Keeper": {}}]})");
     const auto* user = root->AddComponent<EarlyUser>();
     root->SetActive(true);
 

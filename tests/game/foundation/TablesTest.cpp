@@ -42,7 +42,8 @@ TEST_F(TablesTest, AMissingTableOrAMalformedCellStopsTheStartAndSaysWhere) {
 
 TEST_F(TablesTest, TheLineReaderIgnoresEmptyLinesAndKnowsNoQuotes) {
     Resources::Override("t.csv", "\na\r\n\r\nb\rc\n\n1,\"x,y\"\r\n\n2,\n");
-    EXPECT_THAT(ReadTablesManager::GetCSVArray2("t"), ElementsAre(ElementsAre("1", "\"x", "y\""), ElementsAre("2", "")));
+    EXPECT_THAT(ReadTablesManager::GetCSVArray2("t"),
+                ElementsAre(ElementsAre("1", "\"x", "y\""), ElementsAre("2", "")));
 }
 
 struct Sample {
@@ -64,13 +65,16 @@ struct Sample {
 
 TEST_F(TablesTest, TheRecordReaderFindsColumnsByName) {
     const auto samples = zubgame::util::CSVSerializer::Deserialize<Sample>(
-        "Text,Le-vel,BONUSRATIO,list,side\r\n\r\n" R"("a,""b\"\nc",3.0,2,"1,2",Right)" "\nshort,,");
+        "Text,Le-vel,BONUSRATIO,list,side\r\n\r\n"
+        R"("a,""b\"\nc",3.0,2,"1,2",Right)"
+        "\nshort,,");
     EXPECT_THAT(samples, ElementsAre(FieldsAre(3, -1, "a,\"b\"\nc", ElementsAre(1, 2), Sample::Side::Right),
                                      FieldsAre(-1, -1, "short", ElementsAre(), Sample::Side::Left)));
 }
 
 TEST_F(TablesTest, JadeOffersAreGroupedInOrderAndARepeatedIdIsSkipped) {
-    Resources::Override("tables/JadeSoldierTable.csv", "a\n2,1,40\n\n\n\n9,1,5,bow,2,40\n3,1,5,gun,2,50\n9,2,5,mage,3,60");
+    Resources::Override("tables/JadeSoldierTable.csv",
+                        "a\n2,1,40\n\n\n\n9,1,5,bow,2,40\n3,1,5,gun,2,50\n9,2,5,mage,3,60");
     const ReadTablesManager& tables = Read();
 
     EXPECT_EQ(log_.TakeErrors("Jade_SoldierGroup data.group=2  already have the key => id:9 "), 1);
@@ -126,8 +130,11 @@ TEST_F(TablesTest, AMapDecodesWhateverTheOrderOfItsTileSets) {
 
 TEST_F(TablesTest, AMapThatIsMissingOrOutOfShapeGivesNothing) {
     EXPECT_FALSE(ReadTablesManager::readMapsDataByIndex(9999, 0));
-    const std::pair<const char*, const char*> faults[] = {{R"(, {"data": [0, 3]})", ""}, {"[0, 3]", "[3]"},
-        {"[0, 10]", R"([0, 10], "width": 1, "height": 2)"}, {"tilesets", "other"}, {"}", ""}};
+    const std::pair<const char*, const char*> faults[] = {{R"(, {"data": [0, 3]})", ""},
+                                                          {"[0, 3]", "[3]"},
+                                                          {"[0, 10]", R"([0, 10], "width": 1, "height": 2)"},
+                                                          {"tilesets", "other"},
+                                                          {"}", ""}};
     for (const auto& [from, to] : faults)
         EXPECT_FALSE(ReadTablesManager::readMapsDataByContent(ReplaceAll(kMap, from, to))) << from;
 }

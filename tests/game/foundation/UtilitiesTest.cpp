@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using UtilitiesTest = EngineTest;
 
 /// What a walk yields when `change` runs at its first item.
-std::vector<int> Walk(FastArray<int>& list, const std::function<void()>& change = [] {}) {
+std::vector<int> Walk(
+    FastArray<int>& list, const std::function<void()>& change = [] {}) {
     std::vector<int> seen;
     for (const int item : list) {
         if (seen.empty()) change();
@@ -49,8 +50,9 @@ TEST(FastArrayTest, MayChangeWhileItIsWalked) {
 
 TEST_F(UtilitiesTest, LargeNumbersAreShortened) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0, 2, "0"}, {99999, 2, "99999"}, {100000, 2, "100k"}, {123456, 1, "123.5k"}, {100250, 1, "100.2k"},
-        {9999000, 0, "9999k"}, {1e7, 1, "10m"}, {2.5e9, 2, "2.5b"}, {3e12, 1, "3t"}, {4e15, 1, "4q"}, {1.8446e19, 2, "18.45s"}};
+        {0, 2, "0"},           {99999, 2, "99999"},   {100000, 2, "100k"},     {123456, 1, "123.5k"},
+        {100250, 1, "100.2k"}, {9999000, 0, "9999k"}, {1e7, 1, "10m"},         {2.5e9, 2, "2.5b"},
+        {3e12, 1, "3t"},       {4e15, 1, "4q"},       {1.8446e19, 2, "18.45s"}};
     for (const auto& [value, digits, text] : cases) EXPECT_EQ(ZubUtils::ConvertIntToString(value, digits), text);
 }
 
@@ -67,11 +69,13 @@ TEST_F(UtilitiesTest, CountdownsAreCutToWholeSecondsAndPadded) {
 
 TEST_F(UtilitiesTest, OnlyThreeNumbersMakeAVersion) {
     EXPECT_EQ(ZubUtils::GetVersionCode("1.2.3"), 100020003u);
-    for (const char* text : {"", "1.1", "1.1.1.1", "1.x.0", "1.-1.0"}) EXPECT_EQ(ZubUtils::GetVersionCode(text), 0u) << text;
+    for (const char* text : {"", "1.1", "1.1.1.1", "1.x.0", "1.-1.0"})
+        EXPECT_EQ(ZubUtils::GetVersionCode(text), 0u) << text;
 }
 
 TEST_F(UtilitiesTest, ALayerChangeSkipsInactiveBranches) {
-    SceneObject* root = Build(R"({"children": [{"name": "On", "children": [{"name": "Deep"}]}, {"name": "Off", "active": false}]})");
+    SceneObject* root =
+        Build(R"({"children": [{"name": "On", "children": [{"name": "Deep"}]}, {"name": "Off", "active": false}]})");
     ZubUtils::ChangeLayer(root, 7);
     EXPECT_EQ(root->Require("On/Deep")->Layer(), 7);
     EXPECT_EQ(root->Require("Off")->Layer(), 0);

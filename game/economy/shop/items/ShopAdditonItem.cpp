@@ -1,9 +1,9 @@
 #include "game/economy/shop/items/ShopAdditonItem.h"
 
+#include "game/economy/shop/ShopRefs.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/common/Captions.h"
 #include "game/screens/common/Toolkit.h"
-#include "game/economy/shop/ShopRefs.h"
 
 using namespace zubgame::art;
 

@@ -51,5 +51,6 @@ void ShopFreeZoneItem::Init() {
 void ShopFreeZoneItem::ShowTimeLeft() {
     const bool available = currData.state == WindowDataController::kAvailable;
     uIItem->GetBtn->Owner()->SetActive(available);
-    Captions::ShowOrHide(uIItem->NextFreeTimeText, available ? "" : WindowDataController::GetTimeStrByType(currData.id));
+    Captions::ShowOrHide(uIItem->NextFreeTimeText,
+                         available ? "" : WindowDataController::GetTimeStrByType(currData.id));
 }

@@ -1,8 +1,8 @@
 #include "game/economy/shop/items/ShopOverviewItem.h"
 
+#include "game/economy/shop/ShopRefs.h"
 #include "game/screens/common/Captions.h"
 #include "game/screens/common/Toolkit.h"
-#include "game/economy/shop/ShopRefs.h"
 
 using namespace zubgame::art;
 
