@@ -25,6 +25,8 @@ namespace {
 
 constexpr zublib::quadtree::QuadBounds kTreeBounds{-100, -100, 200, 200};
 constexpr zublib::quadtree::QuadTreeConfig kTreeConfig{.quadrantCapacity = 5, .maxLevel = 6};
+/// About as many as cover a scenery's boundary at the deepest level.
+constexpr int kReservedTreeNodes = 800;
 constexpr int kPerfectStop = 0;
 constexpr float kCameraCenteringSeconds = 0.6f;
 constexpr float kResultDelay = 2;
@@ -75,6 +77,7 @@ void BattleController::StartBattle(Vec3 rushDirection) {
     Log::Info("StartBattle with powerup: {0} attackspeed: {1}", currPowerup, currAttackSpeed);
     isGameOver = false;
     unitTree = std::make_unique<zublib::quadtree::QuadTree<Entity>>(kTreeBounds, kTreeConfig);
+    unitTree->Reserve(kReservedTreeNodes);
     PlayerDrapScene::Instance()->startBattle();
     HidePlayerFormationGrids();
     boardMarker_->enableTracking = false;

@@ -36,6 +36,10 @@ public:
     static std::unique_ptr<Node> CreateNode(QuadBounds bounds, int level, Node* parent) {
         return std::make_unique<Node>(bounds, level, parent);
     }
+    /// Makes nodes in advance, so that the splits to come need not allocate.
+    void Reserve(int nodes) {
+        while (std::ssize(spareNodes_) < nodes) spareNodes_.push_back(CreateNode({}, 0, nullptr));
+    }
     void SubscribeNodeChange(const engine::Object* owner, OnNodeUpdate cb) {
         onNodeUpdate_.Connect(owner, std::move(cb));
     }
@@ -122,11 +126,21 @@ private:
         Insert(payload, to);
     }
 
+    std::unique_ptr<Node> TakeNode(QuadBounds bounds, Node& parent) {
+        Reserve(1);
+        std::unique_ptr<Node> node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node->SetBounds(bounds);
+        node->SetLevel(parent.Level() + 1);
+        node->SetParent(&parent);
+        return node;
+    }
+
     void Split(Node& parent) {
         const QuadBounds& whole = parent.Bounds();
         const engine::Vec2 center = whole.Center();
         const auto quarter = [&](float x, float y) {
-            return CreateNode({x, y, whole.width * 0.5f, whole.height * 0.5f}, parent.Level() + 1, &parent);
+            return TakeNode({x, y, whole.width * 0.5f, whole.height * 0.5f}, parent);
         };
         parent.SetChildren({quarter(center.x, center.y), quarter(whole.x, center.y), quarter(whole.x, whole.y),
                             quarter(center.x, whole.y)});
@@ -193,6 +207,7 @@ private:
     std::unique_ptr<Node> root_;
     QuadTreeConfig config_;
     std::vector<std::unique_ptr<Payload>> owned_;
+    std::vector<std::unique_ptr<Node>> spareNodes_;
     engine::Signal<NodeChange, Node*> onNodeUpdate_;
 };
 

@@ -45,6 +45,7 @@ public:
         : bounds_(bounds), parent_(parent), level_(level) {}
 
     const QuadBounds& Bounds() const { return bounds_; }
+    void SetBounds(QuadBounds bounds) { bounds_ = bounds; }
     QuadTreeNode* Parent() const { return parent_; }
     void SetParent(QuadTreeNode* parent) { parent_ = parent; }
     /// 0 for the root.

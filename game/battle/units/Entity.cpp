@@ -22,8 +22,8 @@
 namespace zubdemo::vorn {
 namespace {
 
-/// As many as fit around a unit, so that the list seldom grows during a battle.
-constexpr std::size_t kUsualAttackers = 16;
+/// Generous, so that the list seldom grows during a battle.
+constexpr std::size_t kUsualAttackers = 32;
 const Vec3 kTrailPlace{0, 0.3f, -0.12f};
 const Vec3 kGeneralTrailPlace{0, 0.4f, -0.3f};
 constexpr float kGeneralTrailScale = 4;

@@ -41,6 +41,7 @@ Routine Repel::Slide() {
         current = Lerp(current, end, kStepFactor);
         // A knock-up in the meantime decides the height.
         const bool airborne = entity->currState == zubdemo::vorn::Entity::State::KnockOut;
+        if (airborne) current.y = 0;
         entity->Owner()->SetPosition({current.x, airborne ? entity->Owner()->Position().y : current.y, current.z});
         if (LengthSquared(current - end) < kArrivalDistanceSq) break;
         co_await Seconds{kStepSeconds};
