@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/JsonNode.h"
 #include "tools/playtest/FollowHand.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/Player.h"
 
 namespace playtest {
@@ -93,6 +94,11 @@ Answer Drag(Player& player, std::string_view places) {
     return {};
 }
 
+Answer RunMonkey(Player& player, std::string_view seconds) {
+    Monkey(player).Play(ParseSeconds(seconds));
+    return {};
+}
+
 Answer Type(Player& player, std::string_view text) {
     player.Type(Word(text, "a text"));
     return {};
@@ -143,9 +149,10 @@ Answer ReportStats(Player& player, std::string_view) {
 }
 
 const std::map<std::string_view, Command> kCommands{
-    {"wait", Wait},    {"until", Until}, {"away", Away},         {"tap", Tap},           {"drag", Drag}, {"type", Type},
-    {"key", PressKey}, {"text", Text},   {"active", Active},     {"tappable", Tappable}, {"get", Get},   {"ads", Ads},
-    {"store", Store},  {"shot", Shot},   {"stats", ReportStats}, {"follow", Follow},
+    {"wait", Wait},     {"until", Until},      {"away", Away},   {"tap", Tap},       {"drag", Drag},
+    {"type", Type},     {"key", PressKey},     {"text", Text},   {"active", Active}, {"tappable", Tappable},
+    {"get", Get},       {"ads", Ads},          {"store", Store}, {"shot", Shot},     {"stats", ReportStats},
+    {"follow", Follow}, {"monkey", RunMonkey},
 };
 
 }  // namespace
