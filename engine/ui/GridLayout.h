@@ -14,7 +14,11 @@ private:
     void Place(Items items, const Rect& block) override;
     Vec2 Pitch(Items items) const { return cell_.value_or(items.front()->Size()) + spacing_; }
 
+    int Columns(int count) const;
+
     int columns_ = 3;
+    /// Spreads the items evenly over the rows that they need, and centres a shorter last row.
+    bool balanced_ = false;
     /// The size that every item is given. Without one, the cells are as large as the first item.
     std::optional<Vec2> cell_;
 };

@@ -103,7 +103,7 @@ void GuideController::OnShopClosed() {
         GameData::Instance()->ShouldShowAttackSpeedX2 = true;
         MainWindow* home = MainWindow::Instance();
         home->UpdateUIStates();
-        home->atkSpdX2Free = true;
+        home->GuideFreeAttackSpeed();
         PointAt(home->AttackSpeedX2Button(), "D_Guide_Seven");
     });
 }

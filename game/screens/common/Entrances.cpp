@@ -34,7 +34,7 @@ Tween Entrances::PopIn(SceneObject* object, float fromScale, float seconds, Ease
 }
 
 Tween Entrances::PopButton(SceneObject* button) {
-    return PopIn(button, 0.7f, 0.5f, Ease::OutElastic);
+    return PopIn(button, 0.7f, kButtonPopTime, Ease::OutElastic);
 }
 
 Tween Entrances::DropTitle(SceneObject* title) {

@@ -7,6 +7,8 @@
 /// 1, runs in real time, and may be started again before it has ended.
 namespace Entrances {
 
+inline constexpr float kButtonPopTime = 0.5f;
+
 Tween PopIn(SceneObject* object, float fromScale, float seconds, Ease ease);
 /// How a result screen's buttons appear.
 Tween PopButton(SceneObject* button);

@@ -81,9 +81,22 @@ void MainWindow::GrantVideoReward(const AdEvent& event) {
     // WIRE: AdTag::kGiftBox -> GetAir_DropAward
 }
 
+void MainWindow::GuideFreeAttackSpeed() {
+    atkSpdX2Free = true;
+    RefreshBoostPrices();
+}
+
+void MainWindow::RefreshBoostPrices() {
+    for (const auto& [button, isFree] : {std::pair{btn_doubleCoin, earningX2Free}, {btn_doublePower, atkSpdX2Free}}) {
+        button->Owner()->Require("Video")->SetActive(!isFree);
+        button->Owner()->Require("Free")->SetActive(isFree);
+    }
+}
+
 void MainWindow::DoubleGoldClick() {
     if (!std::exchange(earningX2Free, false)) return WindowsManager::_instance()->OpenCoinDoubleWindow();
     Log::Info("DoubleGoldClick");
+    RefreshBoostPrices();
     StartDoubleCoins();
     GuideEvent::SendAction(GuideAction::kEarningsX2);
 }
@@ -113,6 +126,7 @@ void MainWindow::DoubleCoinTimeRun() {
 
 void MainWindow::OnDoublePowerClick() {
     if (!std::exchange(atkSpdX2Free, false)) return WindowsManager::_instance()->OpenSpeedDoubleWindow();
+    RefreshBoostPrices();
     SetDoubleSpeedBtnState();
     GuideEvent::SendAction(GuideAction::kEndAtkX2Guide);
     DoubleSpeedEffect();

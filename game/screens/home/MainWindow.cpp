@@ -181,6 +181,7 @@ void MainWindow::HandleGuideMessage(const Message& message) {
         if (name == HomeButton::kDoubleCoins) {
             uncover(btn_doubleCoin);
             earningX2Free = true;
+            RefreshBoostPrices();
         }
     }
     if (event->IsAction(GuideAction::kUpdateButtons)) UpdateUIStates();

@@ -81,6 +81,8 @@ public:
 
     // The boosts (MainWindow.Boosts.cpp)
 
+    /// The next doubled attack speed needs no video.
+    void GuideFreeAttackSpeed();
     /// Takes one second off the double coins.
     void DoubleCoinTimeRun();
     /// Chooses the fight button for a new field.
@@ -100,8 +102,6 @@ public:
     Ref<Label> text_Stage;
     /// False while a video holds the countdown of the double coins.
     bool CanDoubleCoinCold = true;
-    /// The tutorial's gift: the next doubled attack speed needs no video.
-    bool atkSpdX2Free = false;
     /// Whole seconds of the running or the last battle.
     int time = 0;
 
@@ -162,6 +162,7 @@ private:
 
     void DoublePowerCallBack(const AdEvent& event);
     void GrantVideoReward(const AdEvent& event);
+    void RefreshBoostPrices();
     void DoubleGoldClick();
     void OnDoublePowerClick();
     void BuyLatticeTV();
@@ -211,6 +212,7 @@ private:
     bool buySoldierFree = false;
     bool buyFieldFree = false;
     bool earningX2Free = false;
+    bool atkSpdX2Free = false;
 
     bool battleStart = false;
     bool isVictory = false;

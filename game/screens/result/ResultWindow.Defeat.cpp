@@ -10,6 +10,7 @@
 #include "game/screens/common/ItemViews.h"
 #include "game/screens/common/Toolkit.h"
 #include "game/screens/common/VideoOffer.h"
+#include "game/screens/result/ResultAds.h"
 #include "game/screens/result/ResultLoseADItem.h"
 #include "game/services/analytics/ZubAnalysis.h"
 
@@ -28,13 +29,17 @@ constexpr float kSoldierDelay = 0.7f;
 }  // namespace
 
 void ResultWindow::OpenResultWindowLose(Callback callback) {
-    Begin(false, std::move(callback));
+    const Button* feedAnchor = Begin(false, std::move(callback));
     const bool paidWell = EnemyMapController::Instance()->mapEnemyCoin / 2 < coinNum;
     After(kButtonsDelay, [this, paidWell] {
         Entrances::PopButton(btn_GoAhead->Owner());
         btn_TreeTime->Owner()->SetActive(paidWell);
     });
-    if (!paidWell) return InitAdBuy();
+    paidWell ? OfferMultiplier() : InitAdBuy();
+    ResultAds::ShowFeedAndFullScreen(false, feedAnchor);
+}
+
+void ResultWindow::OfferMultiplier() {
     MultiplierOffer(coinNum).Expose();
     After(kCounterDelay, [this] {
         if (coinTransform->IsActive()) MoveCounterToMiddle();
@@ -42,7 +47,6 @@ void ResultWindow::OpenResultWindowLose(Callback callback) {
 }
 
 void ResultWindow::InitAdBuy() {
-    resultAdBuy->SetActive(false);
     After(kOffersDelay, [this] {
         Entrances::PopIn(m_loseBuyTip, 0.5f, 0.3f, Ease::OutBack).OnComplete(this, [this] {
             Entrances::PopIn(resultAdBuy, 0.5f, 0.4f, Ease::OutBack);

@@ -30,6 +30,7 @@ const Vec2 kPlaceWithoutFeed{0, -150};
 constexpr float kCounterMakesRoomTime = 0.3f;
 constexpr float kTitleDelay = 0.6f;
 constexpr float kCounterMiddleY = 136;
+constexpr float kCounterMoveDelay = 0.5f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kSecondButtonDelay = 0.1f;
 constexpr float kUpgradeDelay = 0.2f;
@@ -51,6 +52,7 @@ REGISTER_COMPONENT(ResultWindow);
 void ResultWindow::Describe(Fields& fields) {
     REQUIRE_NAMED(fields, turntableWindow, btn_TreeTime, btn_GoAhead, effct, victoryLogo, loseLogo, resultAdBuy,
                   m_loseBuyTip);
+    fields.Required("Loot", loot_);
     adButton_ = Owner()->RequireComponent<AdButtonController>();
 }
 
@@ -69,7 +71,7 @@ void ResultWindow::OnDisabled() {
     countUp_.Kill();
 }
 
-void ResultWindow::Begin(bool victory, Callback callback) {
+const Button* ResultWindow::Begin(bool victory, Callback callback) {
     const bool withFeed = ResultAds::ShouldShowFeedAd(false);
     UiRect::Of(Owner())->SetAnchoredPosition(withFeed ? Vec2{} : kPlaceWithoutFeed);
     isVictory = victory;
@@ -81,13 +83,13 @@ void ResultWindow::Begin(bool victory, Callback callback) {
     if (withFeed && (victory || coinTransform->IsActive()))
         Tweens::MoveY(coinTransform, Owner()->Parent()->Require("CoinPoint")->Position().y, kCounterMakesRoomTime)
             .InRealTime();
-    ResultAds::ShowFeedAndFullScreen(false, withFeed ? btn_GoAhead.Get() : nullptr);
+    return withFeed ? btn_GoAhead.Get() : nullptr;
 }
 
 void ResultWindow::Reset() {
     rollNum = 0;
     for (SceneObject* offer : resultAdBuy->Children()) offer->SetActive(false);
-    for (SceneObject* part : {m_loseBuyTip, victoryLogo, loseLogo, effct}) part->SetActive(false);
+    for (SceneObject* part : {resultAdBuy, m_loseBuyTip, victoryLogo, loseLogo, effct, loot_}) part->SetActive(false);
     for (SceneObject* part : {turntableWindow->Owner(), btn_GoAhead->Owner(), btn_TreeTime->Owner()})
         part->SetActive(false);
     Owner()->Parent()->SetActive(true);
@@ -106,9 +108,10 @@ void ResultWindow::Reset() {
 }
 
 void ResultWindow::OpenResultWindowVictory(Callback callback) {
-    Begin(true, std::move(callback));
+    const Button* feedAnchor = Begin(true, std::move(callback));
     effct->SetActive(true);
     MultiplierOffer(Tally()).Expose();
+    ResultAds::ShowFeedAndFullScreen(false, feedAnchor);
 }
 
 void ResultWindow::StartAnimation(bool isWin) {
@@ -137,7 +140,8 @@ void ResultWindow::TuntableCallBack(int result) {
 }
 
 Tween ResultWindow::MoveCounterToMiddle() {
-    return Tweens::LocalMoveY(coinTransform, kCounterMiddleY, 0.5f).Eased(Ease::OutExpo).Delayed(0.5f).InRealTime();
+    After(kCounterMoveDelay, [this] { Entrances::PopIn(loot_, 0.6f, 0.3f, Ease::OutBack); });
+    return Tweens::LocalMoveY(coinTransform, kCounterMiddleY, 0.5f).Eased(Ease::OutExpo).Delayed(kCounterMoveDelay).InRealTime();
 }
 
 void ResultWindow::CountUp(int multiple) {
@@ -147,10 +151,10 @@ void ResultWindow::CountUp(int multiple) {
         coinNum = SaturatingMul(coinNum, multiple);
         Entrances::PopButton(btn_TreeTime->Owner());
     });
-    countUp_.AppendWait(kSecondButtonDelay).AppendCall([this] {
+    countUp_.AppendWait(Entrances::kButtonPopTime + kSecondButtonDelay).AppendCall([this] {
         Entrances::PopButton(btn_GoAhead->Owner());
-        GameData::Instance()->SetAllGold(Tally(), true, true);
     });
+    countUp_.AppendWait(Entrances::kButtonPopTime).AppendCall([] { GameData::Instance()->SetAllGold(Tally(), true, true); });
 }
 
 void ResultWindow::AppendPulse(int number) {
@@ -184,6 +188,7 @@ void ResultWindow::MultiplyCoins(const AdEvent& event) {
 
 void ResultWindow::AnimateAdButtonUpgrade(int tallyBefore) {
     const float ratio = GameData::Instance()->GetAdButtonBonusRatio();
+    countUp_.Kill();
     countUp_ = Tweens::Sequence(this).InRealTime();
     for (int times = 2; static_cast<float>(times) < ratio; ++times) AppendPulse(SaturatingMul(tallyBefore, times));
     AppendPulse(Tally());

@@ -34,8 +34,8 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    /// What both results begin with.
-    void Begin(bool victory, Callback callback);
+    /// What both results begin with. Gives the button at which a feed ad is to go; null for none.
+    const Button* Begin(bool victory, Callback callback);
     void Reset();
     void StartAnimation(bool isWin);
     void btn_GoAheadClick();
@@ -53,6 +53,7 @@ private:
     void StopAdButtonUpgradeTimer() { _adButtonUpgradeTimer.Kill(); }
 
     // ResultWindow.Defeat.cpp
+    void OfferMultiplier();
     void InitAdBuy();
     static std::array<std::string, 2> GetRandomSoldier();
     void GrantDefeatOffer(int id);
@@ -64,6 +65,8 @@ private:
     Ref<Label> text_Coin;
     Ref<Button> btn_TreeTime, btn_GoAhead;
     Ref<SceneObject> effct, victoryLogo, loseLogo;
+    /// The picture behind the counter, once that has come to the middle.
+    Ref<SceneObject> loot_;
     Ref<SceneObject> resultAdBuy, m_loseBuyTip;
 
     Callback curAction;
