@@ -57,7 +57,7 @@ def card_price(draw):
 
 
 def cell_price(order):
-    return rounded(through([(5, 60), (8, 150), (12, 420), (20, 1400), (28, 3600), (36, 8000)], order))
+    return rounded(through([(5, 50), (8, 110), (12, 260), (20, 1200), (28, 3600), (36, 8000)], order))
 
 
 def general_price(level):

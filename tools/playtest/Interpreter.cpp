@@ -1,5 +1,6 @@
 #include "tools/playtest/Interpreter.h"
 
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonNode.h"
+#include "tools/playtest/Bot.h"
 #include "tools/playtest/FollowHand.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Player.h"
@@ -62,6 +64,12 @@ std::optional<Key> ParseKey(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<BotStyle> ParseBotStyle(std::string_view name) {
+    if (name == "careful") return BotStyle::Careful;
+    if (name == "videos") return BotStyle::Videos;
+    return std::nullopt;
+}
+
 Answer Wait(Player& player, std::string_view seconds) {
     player.Wait(ParseSeconds(seconds));
     return {};
@@ -86,6 +94,18 @@ Answer Tap(Player& player, std::string_view place) {
 Answer Follow(Player& player, std::string_view seconds) {
     if (!FollowHand(player, ParseSeconds(seconds))) throw PlayError("the tutorial's hand did not appear");
     return {};
+}
+
+Answer RunBot(Player& player, std::string_view arguments) {
+    const auto [style, stage] = SplitAt(arguments, arguments.find_first_of(kBlanks));
+    Bot bot(player, Expect(ParseBotStyle(style), "careful or videos", style));
+    const BotReport report = bot.PlayTo(Expect(ParseNumber<int>(stage), "a stage", stage));
+    const auto tenths = [](double value) { return std::round(value * 10) / 10; };
+    return Json{{"stage", report.stage},
+                {"battles", report.battles},
+                {"defeats", report.defeats},
+                {"minutes", tenths(report.minutes)},
+                {"longest_battle", tenths(report.longestBattle)}};
 }
 
 Answer Drag(Player& player, std::string_view places) {
@@ -153,6 +173,7 @@ const std::map<std::string_view, Command> kCommands{
     {"type", Type},     {"key", PressKey},     {"text", Text},   {"active", Active}, {"tappable", Tappable},
     {"get", Get},       {"ads", Ads},          {"store", Store}, {"shot", Shot},     {"stats", ReportStats},
     {"follow", Follow}, {"monkey", RunMonkey},
+    {"bot", RunBot},
 };
 
 }  // namespace
