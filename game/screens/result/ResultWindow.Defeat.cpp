@@ -41,6 +41,7 @@ void ResultWindow::OpenResultWindowLose(Callback callback) {
 
 void ResultWindow::OfferMultiplier() {
     MultiplierOffer(coinNum).Expose();
+    ShowLootAfter(kOffersDelay);
     After(kCounterDelay, [this] {
         if (coinTransform->IsActive()) MoveCounterToMiddle();
     });

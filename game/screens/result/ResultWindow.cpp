@@ -136,11 +136,15 @@ void ResultWindow::TuntableCallBack(int result) {
     });
     Tweens::KillAll(coinTransform);
     countUp_ = Tweens::Sequence(this).InRealTime().Append(MoveCounterToMiddle());
+    ShowLootAfter(kCounterMoveDelay);
     CountUp(result);
 }
 
+void ResultWindow::ShowLootAfter(float delay) {
+    After(delay, [this] { Entrances::PopIn(loot_, 0.6f, 0.3f, Ease::OutBack); });
+}
+
 Tween ResultWindow::MoveCounterToMiddle() {
-    After(kCounterMoveDelay, [this] { Entrances::PopIn(loot_, 0.6f, 0.3f, Ease::OutBack); });
     return Tweens::LocalMoveY(coinTransform, kCounterMiddleY, 0.5f).Eased(Ease::OutExpo).Delayed(kCounterMoveDelay).InRealTime();
 }
 

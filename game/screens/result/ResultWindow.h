@@ -43,6 +43,7 @@ private:
 
     void TuntableCallBack(int result);
     void CountUp(int multiple);
+    void ShowLootAfter(float delay);
     Tween MoveCounterToMiddle();
     /// Adds one beat to the count-up, at whose height the counter takes the number.
     void AppendPulse(int number);
