@@ -24,6 +24,8 @@ TEST_F(BotTest, GetsFromAnEmptySaveThroughEveryLessonWithoutAVideo) {
     EXPECT_EQ(PlayerData::Instance()->AdRewardCount(), 0);
     for (const char* lesson : {"g-s", "g-o-f", "specialmap"}) EXPECT_EQ(player_->Saved(lesson), "1") << lesson;
 
+    // The last lesson comes with the altar, which opens by stage 25.
+    Bot(*player_, BotStyle::Careful).PlayTo(26);
     QuitAndRestart();
     EXPECT_EQ(log_.Count("Guide completed."), 1);
 }
