@@ -203,6 +203,7 @@ void BattleController::OnGameOver(bool victory) {
 
     const bool specialVictory = victory && isSpecial;
     if (specialVictory) RewardSpecialVictory();
+    if (air_DropObject) ++air_DropShowedTime;
     gameResultStarted_ = true;
     After(specialVictory ? kSpecialVictoryDelay : kResultDelay, [this, victory] { AnnounceResult(victory); });
 }

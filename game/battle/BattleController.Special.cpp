@@ -87,6 +87,8 @@ void BattleController::InitChallengeBattleFields(const SpacialMapData& level) {
     isCombat = false;
     isSpecial = true;
     ClearBattleFields();
+    HideAltarItem();
+    SuspendAir_Drop();
     boardMarker_->enableTracking = true;
     MainWindow::Instance()->SetCommonSpeedBtnState(true);
     MainWindow::Instance()->SetSpecialBtnActive(false);

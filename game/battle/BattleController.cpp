@@ -68,6 +68,8 @@ void BattleController::Describe(Fields& fields) {
     fields.Required("battleArrow", battleArrow);
     fields.Required("boardMarker", boardMarker_);
     fields.Required("BattleGoldParent", BattleGoldParent);
+    fields.Required("UIAir_DropParent", UIAir_DropParent);
+    fields.Required("UIAir_DropItem", UIAir_DropItem);
     fields.Optional("HaveEnemyGeneral", HaveEnemyGeneral);
     fields.Optional("specialMinDistance", specialMinDistance);
     fields.Optional("intervalRefresh", intervalRefresh);
@@ -129,6 +131,7 @@ void BattleController::InitBattleFields() {
     if (HaveEnemyGeneral && game->gameMapList.GetNextMap() > kLastMapWithoutEnemyGeneral) CreateEnemyGeneral();
     CreatePlayerGeneral();
     PlayerData::Instance()->PresentAltar();
+    ScheduleAir_DropCheck();
     ResetMainCameraPhysicsRaycaster(true);
 
     battleFieldInited = true;

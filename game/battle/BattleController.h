@@ -19,7 +19,9 @@
 
 class CameraMultiTargetObjective;
 class CameraMultitarget;
+class Air_DropItem;
 class AltarItem;
+struct Air_DropAwardModel;
 struct BossSkillData;
 struct SpacialBossData;
 struct SpacialMapData;
@@ -32,6 +34,9 @@ class Collision;
 class MapBoundary;
 class SquadController;
 }  // namespace zubg_brannock
+namespace zubgame::art {
+class UIGiftBoxWindow;
+}
 namespace zublib::quadtree {
 template <class T>
 class QuadTree;
@@ -170,6 +175,24 @@ public:
     /// The place of a wave's soldier: rows of five, filled from the middle.
     Vec3 GetRefreshSildierTrans(const SceneObject* spawnPoint, int index) const;
 
+    // Air drops (BattleController.AirDrop.cpp)
+
+    /// Brings back the carrier that ran away, or perhaps a new one.
+    void CheckAir_DropAward();
+    /// A carrier with the award in this row of the table, or with kRandomAward.
+    void CreateAir_DropItem(int index);
+    static constexpr int kRandomAward = -1;
+    /// True shows the carrier again. False scares it off, and lets no new one come to this field.
+    void HideAir_DropObj(bool isHide);
+    /// The carrier has been tapped: opens its box.
+    void Air_DropUsed();
+    /// The box's video has been watched.
+    void GetAir_DropAward();
+    /// Closes the box, taken or not.
+    void ResetAir_DropUI();
+    /// The carrier has walked off the field.
+    void ClearAir_DropData();
+
     // The scene
 
     /// What stands below these two joins the battle when it starts.
@@ -282,6 +305,15 @@ private:
     SceneObject* RandomSoldierSpawnItem(std::span<const Ref<SceneObject>> spawnPoints);
     const std::string& RandomSoldierTypeItem(std::span<const std::string> soldierTypes);
 
+    void ScheduleAir_DropCheck();
+    /// Takes the carrier off the field until the next check.
+    void SuspendAir_Drop();
+    void EndCarrierVisit();
+    void ResetAir_DropObject();
+    void ResetAir_DropShowedTime() { air_DropShowedTime = 0; }
+    void ResetAir_DropAwardOdds() { air_DropAwardOdds = kBaseAirDropOdds; }
+    void ResetCurrentAir_DropAward() { CurrentAir_DropAward = nullptr; }
+
     MapSelect mapSelect;
     /// Keeps the board and the altar in view until the battle starts.
     Ref<CameraMultiTargetObjective> boardMarker_;
@@ -320,6 +352,20 @@ private:
     /// The spawn point and the soldier type of the last wave, whatever its level.
     int oldTrans = -1;
     int oldsoldier = -1;
+
+    static constexpr float updateAir_DropTweenTime = 0.5f;
+    static constexpr int kBaseAirDropOdds = 20;
+    static constexpr int maxAir_DropShowedTime = 3;
+    Tween ChecjAir_Drop_Tween;
+    /// In percent, that the next check brings a carrier.
+    int air_DropAwardOdds = kBaseAirDropOdds;
+    /// The battles that the present carrier has run away from.
+    int air_DropShowedTime = 0;
+    const Air_DropAwardModel* CurrentAir_DropAward = nullptr;
+    Ref<Air_DropItem> air_DropObject;
+    Ref<zubgame::art::UIGiftBoxWindow> air_DropUI;
+    Ref<SceneObject> UIAir_DropParent;
+    Template UIAir_DropItem;
 
     // Nothing in the running game sets these yet.
     int _gameModeSpecial = 0;

@@ -9,6 +9,7 @@
 #include "game/battle/CacheManager.h"
 #include "game/devtools/DebugController.h"
 #include "game/economy/altar/JadeStoreCtr.h"
+#include "game/economy/offline/OffLineController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
@@ -68,6 +69,7 @@ void MainController::IniGame() {
     GuideController::Instance()->Initialize();
     zubg_brannock::billing::IAPController::Instance()->Initialize();
     zubdemo::vorn::BattleController::Instance()->MyAwake();
+    OffLineController::Instance()->MyAwake();
 }
 
 void MainController::OnFirstFrame() {
@@ -117,10 +119,12 @@ Routine MainController::Tick_5min() {
 
 void MainController::OnPause(bool pauseStatus) {
     UnbiasedClock::OnPause(pauseStatus);
+    OffLineController::Instance()->HandleApplicationPause(pauseStatus);
 }
 
 void MainController::OnQuit() {
     UnbiasedClock::OnQuit();
+    OffLineController::Instance()->HandleApplicationQuit();
 }
 
 void MainController::ToggleCheating() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/CameraMultitarget.h"
+#include "game/economy/offline/OffLineController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/GuideEvent.h"
@@ -115,7 +116,7 @@ void GuideController::Allow(const Button* button) {
 }
 
 bool GuideController::IsOnScreen() const {
-    if (lesson_ == Lesson::None) return false;
+    if (lesson_ == Lesson::None || OffLineController::Instance()->IsWindowShown()) return false;
     if (insideWindow_) return true;
     const BattleController* battle = BattleController::Instance();
     const bool otherBattle = battle->isSpecial || (battle->isCombat && currStage_ != GuideStage::FIRST_BATTLE);

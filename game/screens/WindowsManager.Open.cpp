@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
+#include "game/economy/achievements/AchievementWindow.h"
 #include "game/economy/altar/UIAltarWindow.h"
 #include "game/economy/cards/FlipCards.h"
 #include "game/economy/shop/ShopWindow.h"
@@ -82,7 +83,10 @@ void WindowsManager::OpenSettingWindow() {
 }
 
 void WindowsManager::OpenAchievementWindow() {
-    // WIRE
+    if (!Prepare(achievementWindow, UIAchievementParent, "UIAchievement")) return;
+    achievementWindow->Open();
+    currWindow = achievementWindow;
+    SetStageActive(false);
 }
 
 void WindowsManager::OpenShopWindow(bool isCoinBtn) {

@@ -7,4 +7,5 @@ inline constexpr char kShopButton[] = "商店按钮";
 inline constexpr char kBuyCellButton[] = "买格子按钮";
 inline constexpr char kDoubleCoinButton[] = "双倍金币按钮";
 inline constexpr char kDoubleSpeedButton[] = "双倍攻速按钮";
+inline constexpr char kGiftBox[] = "宝箱";
 }  // namespace HomeAnalytics

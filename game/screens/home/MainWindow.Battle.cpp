@@ -24,7 +24,7 @@ void MainWindow::OnBattleBtnClick(Button* button, float mode) {
     battle->ResetMainCameraPhysicsRaycaster(false);
     for (SceneObject* effect : std::exchange(DoubleSpeedEffctList, {}))
         if (effect) effect->Destroy();
-    // WIRE: HideAir_DropObj(false)
+    battle->HideAir_DropObj(false);
 
     button->Owner()->SetActive(false);
     battle->SetFightStartState(true, mode, mode);

@@ -77,8 +77,9 @@ void MainWindow::GrantVideoReward(const AdEvent& event) {
     } else if (event.tag == AdTag::kOpenCell) {
         PlayerDrapScene::Instance()->OpenNextCell();
         track(AnalysisType::AD_BUY_GRID);
+    } else if (event.tag == AdTag::kGiftBox) {
+        BattleController::Instance()->GetAir_DropAward();
     }
-    // WIRE: AdTag::kGiftBox -> GetAir_DropAward
 }
 
 void MainWindow::GuideFreeAttackSpeed() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
+#include "game/economy/achievements/AchievementController.h"
 #include "game/economy/shop/WindowDataController.h"
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
@@ -96,7 +97,7 @@ void MainWindow::btn_ShopState() {
 }
 
 void MainWindow::btn_AchievementRed() {
-    ResetRedShow(red_Achievement, false);  // WIRE: AchievementController::CanShowRed
+    ResetRedShow(red_Achievement, AchievementController::CanShowRed());
 }
 
 void MainWindow::ResetRedShow(SceneObject* dot, bool show) {

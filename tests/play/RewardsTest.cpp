@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "device/standin/StandIns.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BattleController.h"
+#include "game/economy/achievements/AchievementController.h"
+#include "game/economy/offline/UITipsOfflineRewordWindow.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/player/PlayerData.h"
+#include "tests/play/PlayTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using zubgame::art::UITipsOfflineRewordWindow;
+
+/// More than the board earns during a scenario, and far less than a reward that is measured in card prices.
+constexpr double kBoardIncome = 150;
+constexpr double kDay = 86400;
+constexpr double kShowerTime = 5;
+constexpr char kCarrier[] = "Carrier(Clone)";
+constexpr char kGiftWindow[] = "UIGiftBoxWindow(Clone)";
+
+PlayerData& Record() {
+    return *PlayerData::Instance();
+}
+
+double Coins() {
+    return static_cast<double>(Record().Coin());
+}
+
+class RewardsTest : public tests::PlayTest {
+protected:
+    /// A new save with an empty purse, dear cards, and level-1 swordsmen on the cells from 0 on.
+    void StartAt(int stage, int soldiers = 1) {
+        std::string army;
+        for (int cell = 0; cell < soldiers; ++cell)
+            army += Format(R"({0}{{"index":{1},"type":"sword","level":1}})", cell ? "," : "", cell);
+        player_.reset();
+        options_.saveDir = saves_.emplace().Path();
+        SkipGuides();
+        Start({{"GK", std::to_string(stage)},
+               {"LATTICE", "36"},
+               {"COIN", "0"},
+               {"CARD", "150"},
+               {"CurrUnlockSoldiers", R"(["sword", "hammer", "gun", "bow", "mage", "knight"])"},
+               {"SOLDIERS", '[' + army + ']'}});
+        player_->Wait(2);
+    }
+
+    void WatchVideo(const char* button, double seconds = 3.5) {
+        player_->Tap(button);
+        player_->Until("TestVideo", 2);
+        player_->Wait(seconds);
+        player_->Tap("Close");
+        player_->Wait(0.1);
+    }
+
+    void TearDown() override { player_.reset(); }
+
+    std::optional<tests::TempDir> saves_;
+};
+
+class AchievementsTest : public RewardsTest {
+protected:
+    static AchievementDataItem& Item(const char* behavior, const char* target) {
+        return *AchievementController::FindItemByBehaviorAndTarget(behavior, target);
+    }
+    static AchievementDataItem& Challenges() { return Item("fighting", "special"); }
+    /// Leaves the challenges as the only achievement that can become claimable.
+    void StartWithNothingToClaim() {
+        StartAt(1);
+        for (AchievementDataItem& item : Record().AchievementDataItemList())
+            if (&item != &Challenges()) item.phase = 30, item.accomplished = false;
+    }
+    bool HasRedDot() const { return player_->IsActive("btn_Achievement/NewIcon"); }
+};
+
+TEST_F(AchievementsTest, OneIsClaimedThroughTwoPhasesAndNeverWithoutItsGoal) {
+    StartWithNothingToClaim();
+    const AchievementData row = Challenges().acDef;
+    AchievementMsg::Send(row.cond, row.target, 2 * row.progress);
+    player_->Wait(1);
+    EXPECT_TRUE(HasRedDot());
+
+    player_->Tap("btn_Achievement");
+    player_->Wait(1);
+    // The table's last row stands first.
+    EXPECT_EQ(player_->Text("UIAchievementItem(Clone)/Bar/Text"), Format("{0}/{1}", 2 * row.progress, row.progress));
+    for (const int reward : {row.goldAward, row.goldAward * 3 / 2}) {
+        const double before = Coins();
+        player_->Tap("CollectBtn");
+        EXPECT_NEAR(Coins() - before, reward, 5);
+    }
+    EXPECT_FALSE(player_->IsActive("CollectBtn"));
+    const double paid = Coins();
+    AchievementController::Instance()->GetReward(Challenges());
+    EXPECT_EQ(Coins(), paid);
+
+    player_->Tap("CloseBtn");
+    player_->Wait(1);
+    EXPECT_FALSE(HasRedDot());
+    EXPECT_FALSE(player_->IsActive("Windows/Mask"));
+
+    KillAndRestart();
+    player_->Wait(0.5);
+    EXPECT_EQ(Challenges().phase, 3);
+    EXPECT_NEAR(Coins(), paid, 5);
+    EXPECT_TRUE(std::ranges::equal(Record().AchievementDataItemList(), ReadTablesManager::Instance()->AchievementDataList,
+                                   [](const auto& item, const auto& one) { return item.acDef.id == one.id; }));
+}
+
+TEST_F(AchievementsTest, ANewRowJoinsAnOldSaveAndTheBoardsStateCounts) {
+    StartAt(1);
+    EXPECT_EQ(Item("unlock", "armygird").progressNum, 36);
+    const std::size_t rows = Record().AchievementDataItemList().size();
+    Record().AchievementDataItemList().pop_back();
+    AchievementMsg::Send("kill", "monster", 7);
+    QuitAndRestart();
+    player_->Wait(0.5);
+    EXPECT_EQ(Record().AchievementDataItemList().size(), rows);
+    EXPECT_EQ(Item("kill", "monster").progressNum, 7);
+}
+
+class OfflineTest : public RewardsTest {
+protected:
+    /// Returns the coins on offer.
+    double ComeBackAfterAMonth() {
+        player_->Away(30 * kDay);
+        player_->Wait(1);
+        const int offer = 2 * Record().NextCardPrice();
+        EXPECT_EQ(player_->Text("CoinText"), Format("x{0}", offer));
+        return offer;
+    }
+    bool IsOffered() const { return player_->IsActive("X2CoinBtn"); }
+};
+
+TEST_F(OfflineTest, TheOfferGrowsWithTheAbsenceUntilItIsTaken) {
+    StartAt(1, 5);
+    const int drop = GameData::Instance()->GetUnitConf(UnitCategory::SwordMan, 1)->coinNum;
+    EXPECT_EQ(UITipsOfflineRewordWindow::CalculateReword(100), 100u * drop);
+    player_->Away(59);
+    player_->Wait(1);
+    EXPECT_FALSE(IsOffered());
+
+    for (const int total : {100, 200, 300}) {
+        player_->Away(100);
+        if (total == 300) QuitAndRestart();
+        player_->Wait(0.5);
+        EXPECT_NEAR(std::stod(player_->Text("CoinText").substr(1)), total * drop, 5 * drop);
+    }
+}
+
+TEST_F(OfflineTest, CoinsArriveOnceWhateverInterruptsThem) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"nothing", [] {}},
+        {"a pause", [&] { player_->Away(1); }},
+        {"a quit", [&] { QuitAndRestart(); }},
+        {"a kill", [&] { KillAndRestart(); }},
+    };
+    for (const bool doubled : {false, true}) {
+        for (const auto& [name, interrupt] : interruptions) {
+            SCOPED_TRACE(Format("{0}, doubled: {1}", name, doubled));
+            StartAt(1);
+            const double offer = ComeBackAfterAMonth();
+            doubled ? WatchVideo("X2CoinBtn") : player_->Tap("CloseBtn");
+            EXPECT_LT(Coins(), kBoardIncome) << "they are still on their way";
+            interrupt();
+            player_->Wait(3 + kShowerTime);
+            EXPECT_NEAR(Coins(), doubled ? 2 * offer : offer, kBoardIncome);
+            EXPECT_FALSE(IsOffered());
+        }
+    }
+}
+
+TEST_F(OfflineTest, NeitherFailedVideosNorMissingGroundCostThePlainReward) {
+    StartAt(1);
+    const double offer = ComeBackAfterAMonth();
+    WatchVideo("X2CoinBtn", 1);
+    for (const auto mode : {device::AdsMode::Broken, device::AdsMode::Empty}) {
+        device::StandIns().ads = mode;
+        player_->Tap("X2CoinBtn");
+        player_->Wait(3);
+    }
+    for (SceneObject* root : Scene::Roots())
+        for (Collider* collider : root->GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
+    player_->Tap("CloseBtn");
+    EXPECT_NEAR(Coins(), offer, kBoardIncome);
+}
+
+class CarrierTest : public RewardsTest {
+protected:
+    static BattleController& Battle() { return *BattleController::Instance(); }
+    static std::vector<Air_DropAwardModel>& Rows() { return ReadTablesManager::Instance()->air_DropAwardDatas; }
+
+    /// The odds reach certainty within ten checks.
+    void AwaitCarrier() {
+        for (int checks = 0; checks < 10 && !player_->IsActive(kCarrier); ++checks) Battle().CheckAir_DropAward();
+        player_->Wait(0.5);
+    }
+    void Catch() {
+        player_->Tap(kCarrier);
+        player_->Until(kGiftWindow, 1);
+        player_->Wait(0.5);
+    }
+    void LoseABattle() {
+        player_->Tap("FightButton");
+        player_->Wait(2.2);
+        EXPECT_FALSE(player_->IsActive(kCarrier));
+        Battle().QuickDefeat();
+        player_->Until("btn_GoAhead", 15);
+        player_->Wait(2);
+        player_->Tap("btn_GoAhead");
+        player_->Wait(2);
+    }
+};
+
+TEST_F(CarrierTest, TheFirstBoxIsPaidInFullForAWholeVideoEvenIfTheGameIsKilled) {
+    StartAt(18);
+    Rows()[0] = {0, "D_Box_Treasure", "D_Box_TreasureInfo", 5, "1,2,3", "sword,2,3;bow,1,1", 150, 600, 1};
+    const double coins = std::ceil(1.5 * Record().NextCardPrice());
+    AwaitCarrier();
+    Catch();
+    WatchVideo("GetBtn", 1);
+    EXPECT_EQ(Record().SoldierModels().size(), 1u);
+    WatchVideo("GetBtn");
+    EXPECT_FALSE(player_->IsActive(kGiftWindow) || player_->IsActive(kCarrier) || player_->IsActive("Windows/Mask"));
+
+    KillAndRestart();
+    player_->Wait(2);
+    EXPECT_EQ(Record().SoldierModels().size(), 5u);
+    EXPECT_NEAR(Coins(), coins, kBoardIncome);
+    EXPECT_NEAR(Record().DoubleCoinTimeCold(), 600, 5);
+    EXPECT_EQ(Record().FirstGetBoxAward(), 1);
+}
+
+TEST_F(CarrierTest, AFullBoardIsOfferedNoSoldiersButLosesNoneThatWerePromised) {
+    StartAt(1, 36);
+    Rows() = {{1, "D_Box_Soldier", "D_Box_SoldierInfo", 1000, "1", "bow,2,1", 0, 0, 0},
+              {2, "D_Box_Double", "D_Box_DoubleInfo", 5, "3", "", 0, 600, 0}};
+    Battle().CreateAir_DropItem(BattleController::kRandomAward);
+    player_->Wait(0.5);
+    Catch();
+    EXPECT_THAT(player_->Text("ConditionText"), HasSubstr("10"));
+    player_->Tap("CloseBtn");
+    EXPECT_EQ(Record().DoubleCoinTimeCold(), 0);
+
+    Battle().ResetMainCameraPhysicsRaycaster(true);
+    Battle().CreateAir_DropItem(0);
+    player_->Wait(0.5);
+    Catch();
+    player_->Tap("GetBtn");
+    EXPECT_EQ(Record().SoldierModelsCache().size(), 1u);
+}
+
+TEST_F(CarrierTest, OneThatIsLetGoCountsOnceAsShown) {
+    for (const bool opened : {false, true}) {
+        StartAt(18);
+        AwaitCarrier();
+        if (opened) Catch();
+        player_->Wait(25);
+        EXPECT_FALSE(player_->IsActive(kCarrier));
+        if (opened) player_->Tap("CloseBtn");
+        EXPECT_EQ(Record().FirstBoxAwardShowTime(), 1);
+        EXPECT_EQ(Record().FirstGetBoxAward(), 0);
+    }
+}
+
+TEST_F(CarrierTest, OneThatIsScaredOffWalksInAgainUntilItsThirdBattle) {
+    StartAt(18);
+    AwaitCarrier();
+    for (int battles = 1; battles < 3; ++battles) {
+        LoseABattle();
+        const SceneObject& carrier = player_->Require(kCarrier);
+        EXPECT_EQ(carrier.RequireComponent<Animator>()->StateName(), "Walk");
+        EXPECT_LT(carrier.Position().x, 2);
+        EXPECT_LT(carrier.Forward().x, 0);
+    }
+    LoseABattle();
+    EXPECT_FALSE(player_->IsActive(kCarrier));
+}
+
+TEST_F(CarrierTest, NoneComesBeforeStage18OrIntoAChallenge) {
+    for (const int stage : {17, 18}) {
+        StartAt(stage);
+        for (int fields = 0; fields < 10; ++fields) {
+            Battle().OnDrawCallBack();
+            player_->Wait(1.2);
+        }
+        EXPECT_EQ(player_->IsActive(kCarrier), stage == 18);
+    }
+    Battle().StartSpecialLevel(1, 0);
+    player_->Wait(2);
+    EXPECT_FALSE(player_->IsActive(kCarrier));
+    EXPECT_FALSE(player_->IsActive("Altar(Clone)"));
+}
+
+}  // namespace
