@@ -88,7 +88,7 @@ def achievement_rows():
     achievements = [
         ("Kill", "kill", "monster", 50, 0, 60), ("Merge", "merge", "army", 3, 0, 50),
         ("Buy", "buy", "army", 5, 0, 50), ("Gold", "collect", "gold", 1000, 0, 50),
-        ("Perfect", "collect", "perfect", 3, 0, 40), ("Level", "level", "army", 1, 5, 60),
+        ("Perfect", "collect", "perfect", 3, 0, 40), ("Level", "level", "army", 2, 2, 100),
         ("Cells", "unlock", "armygird", 6, 6, 100), ("General", "upgrade", "hero", 5, 0, 80),
         ("Defeat", "collect", "Combat_failure", 3, 0, 80), ("Video", "watch", "ad", 3, 0, 100),
         ("Challenge", "fighting", "special", 3, 5, 500),
