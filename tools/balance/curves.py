@@ -8,12 +8,12 @@ Soldier = namedtuple("Soldier", "hp attack speed interval reach splash gold unlo
 
 # Level 1, in the order of the unit categories. `gold` is what an enemy of the type drops, whatever its level.
 SOLDIERS = {
-    "sword": Soldier(hp=120, attack=18, speed=4.0, interval=1.0, reach=1.3, splash=0, gold=10, unlock_stage=1),
-    "hammer": Soldier(hp=115, attack=17, speed=3.6, interval=1.5, reach=1.3, splash=1.7, gold=12, unlock_stage=7),
-    "gun": Soldier(hp=90, attack=21, speed=4.0, interval=1.0, reach=2.6, splash=0, gold=12, unlock_stage=11),
-    "bow": Soldier(hp=55, attack=19, speed=3.6, interval=1.2, reach=11, splash=0, gold=10, unlock_stage=3),
-    "mage": Soldier(hp=55, attack=20, speed=3.4, interval=2.0, reach=9, splash=1.4, gold=15, unlock_stage=16),
-    "knight": Soldier(hp=160, attack=19, speed=7.0, interval=1.2, reach=1.6, splash=0, gold=15, unlock_stage=24),
+    "sword": Soldier(hp=200, attack=18, speed=3.4, interval=1.0, reach=1.3, splash=0, gold=10, unlock_stage=1),
+    "hammer": Soldier(hp=210, attack=19, speed=3.1, interval=1.5, reach=1.3, splash=1.7, gold=12, unlock_stage=7),
+    "gun": Soldier(hp=145, attack=21, speed=3.4, interval=1.0, reach=2.6, splash=0, gold=12, unlock_stage=11),
+    "bow": Soldier(hp=90, attack=21, speed=3.1, interval=1.2, reach=11, splash=0, gold=10, unlock_stage=3),
+    "mage": Soldier(hp=85, attack=18, speed=3.0, interval=2.0, reach=9, splash=1.4, gold=15, unlock_stage=16),
+    "knight": Soldier(hp=230, attack=18, speed=6.0, interval=1.2, reach=1.6, splash=0, gold=15, unlock_stage=24),
 }
 RANGED = ("bow", "mage")
 
@@ -44,34 +44,35 @@ def rounded(price):
 
 def enemy_strength(stage):
     """Of a stage's map, without the enemy general. Every fifth stage is a wall, and the next a breather."""
-    trend = through([(1, 2), (4, 5), (10, 14), (20, 32), (60, 140), (160, 560), (260, 1030)], stage)
+    trend = through([(1, 3), (3, 5), (4, 8), (7, 27), (10, 60), (20, 99), (60, 262), (160, 660), (260, 1030)], stage)
     return trend * {0: 1.1, 1: 0.94}.get(stage % 5, 1) if stage > 4 else trend
 
 
 def enemy_count(stage):
-    return through([(1, 2), (4, 5), (10, 12), (20, 20), (60, 50), (160, 125), (260, 178)], stage)
+    return through([(1, 3), (4, 7), (10, 16), (20, 26), (60, 56), (160, 125), (260, 178)], stage)
 
 
 def card_price(draw):
-    return rounded(15 + 9 * draw)
+    """The square keeps a player who multiplies every reward from filling the board within two hours."""
+    return rounded(15 + 8 * draw + 0.02 * draw**2)
 
 
 def cell_price(order):
-    return rounded(through([(5, 50), (8, 110), (12, 260), (20, 1200), (28, 3600), (36, 8000)], order))
+    return rounded(through([(5, 50), (8, 140), (12, 400), (20, 1400), (28, 3600), (36, 8000)], order))
 
 
 def general_price(level):
-    return rounded(25 + 7 * level)
+    return rounded(25 + 6 * level + 0.025 * level**2)
 
 
 def general_stats(level):
     """Hit points and attack."""
-    return 240 + 20 * level, 28 + 2 * level
+    return 400 + 32 * level, 28 + 2 * level
 
 
 def challenge_stage(challenge):
     """The normal stage whose army is a match for a special challenge."""
-    return round(through([(1, 7), (5, 25), (10, 70), (15, 170)], challenge))
+    return round(through([(1, 8), (5, 40), (10, 120), (15, 230)], challenge))
 
 
 def unit_stats(kind, level):

@@ -45,7 +45,7 @@ def soldier_rows():
 
 
 def general_row(level):
-    return level, *curves.general_stats(level), 4, 1, 2, COINS, curves.general_price(level)
+    return level, *curves.general_stats(level), 3.4, 1, 2, COINS, curves.general_price(level)
 
 
 def stage_power(stage):
@@ -167,6 +167,6 @@ def write_all(data, ladder):
           "The recommended power by stage", header_lines=2)
 
     folder = data / "tables"
-    write(folder / "AdUpgrade", "level: exp: bonusRatio:", [(1, 0, 2), (2, 3, 2.5), (3, 8, 3), (4, 15, 3.5), (5, 25, 4)], header_lines=1)
+    write(folder / "AdUpgrade", "level: exp: bonusRatio:", [(1, 0, 2), (2, 5, 2.25), (3, 15, 2.5), (4, 30, 2.75), (5, 50, 3)], header_lines=1)
     write_jade_table(folder / "JadeSoldierTable", "The altar's soldiers", "type:text level:int price:int", jade_soldiers)
     write_jade_table(folder / "JadePropertyTable", "The altar's bonuses", "soldier:text gain_type:text gain_num:int price:int", jade_properties)

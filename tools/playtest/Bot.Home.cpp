@@ -16,6 +16,8 @@ constexpr char kAltar[] = "Altar(Clone)";
 /// What the bot pays for a card and for a cell, at most, in prices of the general's next level.
 constexpr double kCardWorth = 2;
 constexpr double kCellWorth = 5;
+/// The army's power, as a multiple of what the stage recommends.
+constexpr double kComfortableLead = 1.3;
 /// The altar refuses to take from a smaller army.
 constexpr std::size_t kFewestToSellFrom = 7;
 constexpr int kBattlesBetweenVisits = 10;
@@ -24,6 +26,11 @@ constexpr double kSettlingTime = 1;
 
 bool CanAfford(int price) {
     return std::cmp_greater_equal(PlayerData::Instance()->Coin(), price);
+}
+
+bool IsWellAhead() {
+    const auto* game = zubdemo::vorn::GameData::Instance();
+    return game->CountPower() > kComfortableLead * game->GetCurrentLevelPower();
 }
 
 /// Null when all are open.
@@ -36,8 +43,11 @@ const GridOpenData* NextCell() {
 }  // namespace
 
 bool Bot::PrepareArmy() {
-    if (Merge() || VisitWindows() || Spend()) return true;
-    return style_ == BotStyle::Videos && (EnterChallenge() || TakeBoosts());
+    if (Merge() || VisitWindows()) return true;
+    if (style_ == BotStyle::Careful) return Spend();
+    // Videos bring more coins than the stages call for, and spending them all would take longer than the battles.
+    const bool needsMore = defeatsInARow_ > 0 || !IsWellAhead();
+    return (needsMore && Spend()) || EnterChallenge() || TakeBoosts();
 }
 
 bool Bot::Merge() {
@@ -68,9 +78,13 @@ bool Bot::Spend() {
     };
 
     const bool wantsCard = isWorth(record->NextCardPrice(), kCardWorth);
+    const GridOpenData* cell = player_.IsActive(HomeButton::kCellVideo) ? nullptr : NextCell();
+    // Once a full board has taught it what cells are for, it takes the cheap ones ahead of need.
+    if (cell && record->BuyFieldCount() > 0 && cell->cost < record->NextCardPrice())
+        return buy(HomeButton::kBuyCell, cell->cost);
     if (PlayerDrapScene::Instance()->HasFreeCell()) {
         if (wantsCard) return buy(HomeButton::kDraw, record->NextCardPrice());
-    } else if (const GridOpenData* cell = NextCell(); cell && !player_.IsActive(HomeButton::kCellVideo)) {
+    } else if (cell) {
         if (isWorth(cell->cost, kCellWorth)) return buy(HomeButton::kBuyCell, cell->cost);
     } else if (style_ == BotStyle::Videos && TapOnce(HomeButton::kCellVideo)) {
         return true;

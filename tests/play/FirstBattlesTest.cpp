@@ -1,0 +1,48 @@
+#include <set>
+
+#include "engine/scene/SceneObject.h"
+#include "game/battle/BattleController.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/player/PlayerData.h"
+#include "tests/play/PlayTest.h"
+#include "tools/playtest/FollowHand.h"
+
+namespace {
+
+class FirstBattlesTest : public tests::PlayTest {
+protected:
+    /// Stops the arrow at the power level, 0 being perfect and 3 a miss. True for a victory.
+    bool Fight(int level) {
+        const SceneObject& arrow = player_->Require("trfArrow");
+        const auto pointsAtLevel = [&] {
+            const float turn = arrow.LocalEuler().z;
+            return GameData::Instance()->GetArrowPowerupLevel(std::min(turn, 360 - turn)) == level;
+        };
+        EXPECT_TRUE(player_->WaitFor([&] { return !pointsAtLevel(); }, 2) && player_->WaitFor(pointsAtLevel, 2));
+        player_->Tap("FightButton");
+        const BattleController* battle = BattleController::Instance();
+        powerups_.insert(battle->CurrPowerup());
+        EXPECT_TRUE(player_->WaitFor([&] { return battle->GameResultStarted(); }, 60));
+        return battle->enemies.Count() == 0;
+    }
+    void AwaitHand() { ASSERT_TRUE(player_->WaitFor([&] { return playtest::IsHandShown(*player_); }, 15)); }
+
+    std::set<float> powerups_;
+};
+
+TEST_F(FirstBattlesTest, TheTutorialIsLostAndStageOneIsWonWhereverTheArrowStops) {
+    options_.saveDir = {};
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        Start();
+        AwaitHand();
+        EXPECT_FALSE(Fight(level));
+        ASSERT_TRUE(playtest::FollowHand(*player_, 15)) << "the free card";
+        player_->Wait(3);
+        ASSERT_EQ(PlayerData::Instance()->SoldierModels().size(), 2u);
+        EXPECT_TRUE(Fight(level));
+        EXPECT_EQ(std::ssize(powerups_), level + 1) << "both presses must have met the level";
+    }
+}
+
+}  // namespace
