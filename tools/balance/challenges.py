@@ -9,7 +9,7 @@ BOSS, HERO, RAID = 1, 2, 3
 # `hp` and `attack` are factors on a level-1 sword's, for each point of strength.
 Boss = namedtuple("Boss", "model term skill hp attack speed interval reach splash scale")
 BRUTE = Boss("Boss_Axe_1", "Brute", 1, hp=2.2, attack=0.22, speed=3.4, interval=1.6, reach=3, splash=3, scale=1.6)
-FROST = Boss("Boss_Mage_1", "Frost", 2, hp=1.9, attack=0.25, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
+FROST = Boss("Boss_Mage_1", "Frost", 2, hp=1.7, attack=0.22, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
 WARLOCK = Boss("Boss_Mage_2", "Warlock", 3, hp=1.6, attack=0.16, speed=3, interval=1.8, reach=8, splash=1.6, scale=1.6)
 RIVAL = Boss("EnemyGeneral", "Rival", 1, hp=0, attack=0, speed=4, interval=1, reach=2, splash=0, scale=1.15)
 
@@ -42,7 +42,8 @@ class Challenge:
             return [round(value * 0.9 / len(self.bosses) ** 0.8) for value in curves.general_stats(self.stage)]
         strength = self.strength * SHARES[self.mode][1] / len(self.bosses)
         sword = curves.SOLDIERS["sword"]
-        return round(sword.hp * boss.hp * strength), round(sword.attack * (1 + boss.attack * strength))
+        # Armies grow in number too, and a skill hits many at once, so the blow must grow slower than the strength.
+        return round(sword.hp * boss.hp * strength), round(sword.attack * (1 + boss.attack * 1.6 * strength**0.75))
 
     def boss_rows(self):
         for boss_id, boss in zip(self.boss_ids, self.bosses):
@@ -63,7 +64,7 @@ class Challenge:
         advice = self.stage if self.mode == HERO else round(armies.army_power(armies.stage_army(self.stage)), -2)
         term = "Raid" if self.mode == RAID else self.bosses[0].term
         return (self.id, self.mode, self.id, self.boss_ids, positions, [1, 2, 3, 4, 5, 6], *waves, kinds, *self.wave(),
-                advice, 1, curves.rounded(3 * curves.card_price(2 * self.stage)), f"D_BossName_{term}", f"D_BossDes_{term}")
+                advice, 1, curves.rounded(5 * curves.card_price(2 * self.stage)), f"D_BossName_{term}", f"D_BossDes_{term}")
 
 
 def ladder():

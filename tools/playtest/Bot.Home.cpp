@@ -17,7 +17,7 @@ constexpr char kAltar[] = "Altar(Clone)";
 constexpr double kCardWorth = 2;
 constexpr double kCellWorth = 5;
 /// The army's power, as a multiple of what the stage recommends.
-constexpr double kComfortableLead = 1.3;
+constexpr double kComfortableLead = 1.1;
 /// The altar refuses to take from a smaller army.
 constexpr std::size_t kFewestToSellFrom = 7;
 constexpr int kBattlesBetweenVisits = 10;
@@ -115,7 +115,7 @@ bool Bot::VisitWindows() {
 }
 
 bool Bot::TakeBoosts() {
-    return TapOnce(HomeButton::kDoubleCoins) || (defeatsInARow_ > 0 && TapOnce(HomeButton::kDoubleSpeed));
+    return TapOnce(HomeButton::kDoubleCoins) || TapOnce(HomeButton::kDoubleSpeed);
 }
 
 /// As soon as the army, or in a duel the general, is as strong as the carousel advises.
