@@ -75,8 +75,9 @@ protected:
     }
 
     /// Lets a video fail in every way that one can. `open` brings up the button, and `expectNothingPaid` follows each.
-    void FailVideos(const std::string& button, const std::function<void()>& expectNothingPaid,
-                    const std::function<void()>& open = [] {}) {
+    void FailVideos(
+        const std::string& button, const std::function<void()>& expectNothingPaid,
+        const std::function<void()>& open = [] {}) {
         using enum device::AdsMode;
         for (const device::AdsMode mode : {Ready, Broken, Empty}) {
             SCOPED_TRACE(Format("{0}, mode {1}", button, static_cast<int>(mode)));
@@ -120,7 +121,8 @@ protected:
     }
 
 private:
-    static constexpr double kVideoReloadTime = 5;
+    /// A load that has failed is tried again after ten seconds.
+    static constexpr double kVideoReloadTime = 12;
     std::optional<TempDir> saves_;
 };
 

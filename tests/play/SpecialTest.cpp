@@ -94,8 +94,11 @@ TEST_F(SpecialTest, EachKindIsWonPaysItsRewardOnceAndLeadsOnToTheNext) {
         StartAt(level, 500);
         const std::size_t normalArmy = WaitingEnemies();
         EnterChallenge();
-        Fight();
-        player_->Until("GoldBox(Clone)", 3);
+        player_->Tap("FightButton");
+        // Soldiers would add their income to the reward, so the general has to outlast the waves alone.
+        ASSERT_TRUE(player_->WaitFor([] { return Battle().battleStarted; }, 3));
+        for (Entity* unit : Battle().players) unit->SetMaxHp(1'000'000);
+        player_->Until("GoldBox(Clone)", kLongestBattle);
         player_->Until("OKBtn", 12);
         EXPECT_EQ(player_->Text("BattleCoin"), std::to_string(row->rewardNum));
         player_->Tap("OKBtn");
