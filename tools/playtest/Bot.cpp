@@ -20,6 +20,8 @@ using zubdemo::vorn::GameData;
 
 /// Times are in seconds.
 constexpr double kPatience = 600;
+/// However rich it is, the bot fights after this long.
+constexpr double kLongestShopping = 300;
 constexpr int kMostDefeatsInARow = 300;
 /// Between two moves. It is longer than the time for which a button ignores a second click.
 constexpr double kThinkingTime = 0.35;
@@ -34,7 +36,7 @@ constexpr int kStagesBetweenChallengeTries = 3;
 constexpr const char* kVideoOffers[] = {"btn_TreeTime", "btn_Look", "X2CoinBtn", "DoubleWindowTrans/Panel/GetBtn",
                                         "GetSoldierBtn"};
 constexpr const char* kWaysOn[] = {"btn_get",        "SoldierCard(Clone)", "btn_GoAhead", "OKBtn", "QuitBtn",
-                                   "Answers/YesBtn", "closeBtn",           "CloseBtn",    "NoBtn", "Cancel"};
+                                   "Answers/YesBtn", "closeBtn",           "CloseBtn",    "NoBtn", "Cancel", "BtnClose"};
 
 double Now() {
     return static_cast<double>(Time::Frame()) / Time::kStepsPerSecond;
@@ -74,7 +76,7 @@ void Bot::Move() {
         AnswerWindow();
     } else if (IsFirstTry("homecoming")) {
         player_.Wait(kHomecomingTime);
-    } else if (battle->isSpecial || !PrepareArmy()) {
+    } else if (battle->isSpecial || Now() - lastBattleTime_ > kLongestShopping || !PrepareArmy()) {
         StopArrow();
     }
 }

@@ -10,6 +10,8 @@
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonNode.h"
+#include "engine/core/Saturate.h"
+#include "game/foundation/player/PlayerData.h"
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/FollowHand.h"
 #include "tools/playtest/Monkey.h"
@@ -99,7 +101,8 @@ Answer Follow(Player& player, std::string_view seconds) {
 Answer RunBot(Player& player, std::string_view arguments) {
     const auto [style, stage] = SplitAt(arguments, arguments.find_first_of(kBlanks));
     Bot bot(player, Expect(ParseBotStyle(style), "careful or videos", style));
-    const BotReport report = bot.PlayTo(Expect(ParseNumber<int>(stage), "a stage", stage));
+    const int goal = stage == "next" ? SaturatingAdd(PlayerData::Instance()->CurrUnlockGK(), 1) : Expect(ParseNumber<int>(stage), "a stage", stage);
+    const BotReport report = bot.PlayTo(goal);
     const auto tenths = [](double value) { return std::round(value * 10) / 10; };
     return Json{{"stage", report.stage},
                 {"battles", report.battles},
