@@ -44,6 +44,17 @@ TEST_F(BotTest, TakesVideosAndPlaysOnWhenVideosFail) {
     }
 }
 
+TEST_F(BotTest, GetsPastTheOfflineEarningsAndWinsAChallenge) {
+    SkipGuides();
+    Start({{"GK", "6"}, {"GENERAL_LEVEL", "500"}, {"SOLDIERS", R"([{"index":14,"type":"bow","level":5}])"}});
+    player_->Wait(2);
+    PlayerData::Instance()->SetCardLevel(20);  // The price of a card caps the earnings.
+    player_->Away(3600);
+    player_->Until("X2CoinBtn", 5);
+    Bot(*player_, BotStyle::Videos).PlayTo(7);
+    EXPECT_GT(PlayerData::Instance()->SpacialMapLevel(), 1);
+}
+
 TEST_F(BotTest, SaysWhatIsOnTheScreenWhenItCannotFight) {
     SkipGuides();
     Start();

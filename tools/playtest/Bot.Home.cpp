@@ -13,11 +13,11 @@ namespace playtest {
 namespace {
 
 constexpr char kAltar[] = "Altar(Clone)";
+constexpr char kCarrier[] = "Carrier(Clone)";
+constexpr char kAchievementDot[] = "btn_Achievement/NewIcon";
 /// What the bot pays for a card and for a cell, at most, in prices of the general's next level.
 constexpr double kCardWorth = 2;
 constexpr double kCellWorth = 5;
-/// The army's power, as a multiple of what the stage recommends.
-constexpr double kComfortableLead = 1.1;
 /// The altar refuses to take from a smaller army.
 constexpr std::size_t kFewestToSellFrom = 7;
 constexpr int kBattlesBetweenVisits = 10;
@@ -28,9 +28,9 @@ bool CanAfford(int price) {
     return std::cmp_greater_equal(PlayerData::Instance()->Coin(), price);
 }
 
-bool IsWellAhead() {
+bool IsAheadOfStage() {
     const auto* game = zubdemo::vorn::GameData::Instance();
-    return game->CountPower() > kComfortableLead * game->GetCurrentLevelPower();
+    return game->CountPower() > game->GetCurrentLevelPower();
 }
 
 /// Null when all are open.
@@ -46,7 +46,7 @@ bool Bot::PrepareArmy() {
     if (Merge() || VisitWindows()) return true;
     if (style_ == BotStyle::Careful) return Spend();
     // Videos bring more coins than the stages call for, and spending them all would take longer than the battles.
-    const bool needsMore = defeatsInARow_ > 0 || !IsWellAhead();
+    const bool needsMore = defeatsInARow_ > 0 || !IsAheadOfStage();
     return (needsMore && Spend()) || EnterChallenge() || TakeBoosts();
 }
 
@@ -108,8 +108,11 @@ bool Bot::SellWeakest() {
 
 /// Only opens them. AnswerWindow takes what they offer, and closes them.
 bool Bot::VisitWindows() {
-    if (report_.battles % kBattlesBetweenVisits != kBattlesBetweenVisits - 1) return false;
-    const bool opened = (style_ == BotStyle::Videos && TapOnce(HomeButton::kShop)) || TapOnce(kAltar);
+    const bool doesRounds = report_.battles % kBattlesBetweenVisits == kBattlesBetweenVisits - 1;
+    const bool opened =
+        TapOnce(kCarrier) ||
+        (doesRounds && ((player_.IsActive(kAchievementDot) && TapOnce(HomeButton::kAchievement)) ||
+                        (style_ == BotStyle::Videos && TapOnce(HomeButton::kShop)) || TapOnce(kAltar)));
     if (opened) player_.Wait(kSettlingTime);
     return opened;
 }

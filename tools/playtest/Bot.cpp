@@ -32,10 +32,11 @@ constexpr double kLongestVideo = 60;
 constexpr int kAimSteps = 7;
 constexpr int kStagesBetweenChallengeTries = 3;
 
+constexpr char kGiftWindow[] = "UIGiftBoxWindow(Clone)";
 // The ends of the paths of controls. Of those within reach, the first in its list is tapped.
 constexpr const char* kVideoOffers[] = {"btn_TreeTime", "btn_Look", "X2CoinBtn", "DoubleWindowTrans/Panel/GetBtn",
                                         "GetSoldierBtn"};
-constexpr const char* kWaysOn[] = {"btn_get",        "SoldierCard(Clone)", "btn_GoAhead", "OKBtn", "QuitBtn",
+constexpr const char* kWaysOn[] = {"CollectBtn", "btn_get",        "SoldierCard(Clone)", "btn_GoAhead", "OKBtn", "QuitBtn",
                                    "Answers/YesBtn", "closeBtn",           "CloseBtn",    "NoBtn", "Cancel", "BtnClose"};
 
 double Now() {
@@ -46,19 +47,26 @@ int Stage() {
     return PlayerData::Instance()->CurrUnlockGK();
 }
 
+/// Rises with every purchase.
+int Progress() {
+    const PlayerData* record = PlayerData::Instance();
+    return record->CardLevel() + record->Lattice() + record->CurrGeneralLevel();
+}
+
 }  // namespace
 
 Bot::Bot(Player& player, BotStyle style) : player_(player), style_(style), dice_(player.GetStats().stateHash) {}
 
 BotReport Bot::PlayTo(int stage) {
     report_ = {};
-    startTime_ = lastBattleTime_ = Now();
-    for (;;) {
+    startTime_ = lastProgressTime_ = Now();
+    for (int progress = Progress();;) {
         player_.Wait(kThinkingTime);
         if (player_.HasQuit()) throw PlayError("the game has quit");
         Look();
         if (Stage() >= stage && IsAtHome()) break;
-        if (Now() - lastBattleTime_ > kPatience) GiveUp("ten minutes without a battle");
+        if (const int now = Progress(); std::exchange(progress, now) != now) lastProgressTime_ = Now();
+        if (Now() - lastProgressTime_ > kPatience) GiveUp("ten minutes without progress or a battle");
         if (defeatsInARow_ >= kMostDefeatsInARow) GiveUp(Format("{0} defeats in a row", defeatsInARow_));
         Move();
     }
@@ -76,7 +84,7 @@ void Bot::Move() {
         AnswerWindow();
     } else if (IsFirstTry("homecoming")) {
         player_.Wait(kHomecomingTime);
-    } else if (battle->isSpecial || Now() - lastBattleTime_ > kLongestShopping || !PrepareArmy()) {
+    } else if (battle->isSpecial || Now() - lastProgressTime_ > kLongestShopping || !PrepareArmy()) {
         StopArrow();
     }
 }
@@ -114,8 +122,16 @@ bool Bot::TapOnce(std::string_view tail) {
 
 bool Bot::AnswerWindow() {
     if (style_ == BotStyle::Videos && TakeVideoOffer()) return true;
-    if (player_.IsActive("AltarCloseBtn") && TapOnce("GetBtn")) return true;
+    if (WantsWhatGetBtnGives() && TapOnce("/GetBtn")) return true;
     return TapAny(kWaysOn);
+}
+
+/// The altar's goods cost only jade. A gift box's button shows an icon when it wants a video.
+bool Bot::WantsWhatGetBtnGives() const {
+    if (player_.IsActive("AltarCloseBtn")) return true;
+    if (!player_.IsActive(kGiftWindow)) return false;
+    const std::string* button = FindControl("/GetBtn");
+    return button && (style_ == BotStyle::Videos || !player_.Require(*button).Child(0)->Child(0)->IsActive());
 }
 
 bool Bot::TakeVideoOffer() {
@@ -161,7 +177,7 @@ void Bot::WatchBattle() {
     report_.longestBattle = std::max(report_.longestBattle, seconds);
     if (!special) defeatsInARow_ = won ? 0 : defeatsInARow_ + 1;
     if (special && !won) nextChallengeStage_ = Stage() + kStagesBetweenChallengeTries;
-    lastBattleTime_ = Now();
+    lastProgressTime_ = Now();
     tried_.clear();
     Log::Info(
         "Bot battle kind={0} number={1} won={2} seconds={3:.1f} minute={4:.1f} arrow={5:.1f} power={6} cells={7} "

@@ -34,7 +34,7 @@ public:
     Bot(Player& player, BotStyle style);
 
     /// Plays until the home screen offers that stage. Throws a PlayError that says what is on the screen when ten
-    /// minutes bring no battle, or when a stage stays unbeaten for hundreds of them.
+    /// minutes bring neither a purchase nor a battle, or when a stage stays unbeaten for hundreds of them.
     BotReport PlayTo(int stage);
 
 private:
@@ -50,6 +50,7 @@ private:
     bool TapOnce(std::string_view tail);
     bool IsFirstTry(std::string_view what) { return tried_.emplace(what).second; }
     bool AnswerWindow();
+    bool WantsWhatGetBtnGives() const;
     bool TakeVideoOffer();
     void WatchVideo();
     void StopArrow();
@@ -73,7 +74,7 @@ private:
     std::set<std::string, std::less<>> tried_;
     BotReport report_;
     double startTime_ = 0;
-    double lastBattleTime_ = 0;
+    double lastProgressTime_ = 0;
     int defeatsInARow_ = 0;
     /// A lost challenge is left alone until this stage.
     int nextChallengeStage_ = 0;
