@@ -109,10 +109,9 @@ bool Bot::SellWeakest() {
 /// Only opens them. AnswerWindow takes what they offer, and closes them.
 bool Bot::VisitWindows() {
     const bool doesRounds = report_.battles % kBattlesBetweenVisits == kBattlesBetweenVisits - 1;
-    const bool opened =
-        TapOnce(kCarrier) ||
-        (doesRounds && ((player_.IsActive(kAchievementDot) && TapOnce(HomeButton::kAchievement)) ||
-                        (style_ == BotStyle::Videos && TapOnce(HomeButton::kShop)) || TapOnce(kAltar)));
+    const bool opened = TapOnce(kCarrier) ||
+                        (doesRounds && ((player_.IsActive(kAchievementDot) && TapOnce(HomeButton::kAchievement)) ||
+                                        (style_ == BotStyle::Videos && TapOnce(HomeButton::kShop)) || TapOnce(kAltar)));
     if (opened) player_.Wait(kSettlingTime);
     return opened;
 }
