@@ -9,17 +9,17 @@ BOSS, HERO, RAID = 1, 2, 3
 # `hp` and `attack` are factors on a level-1 sword's, for each point of strength.
 Boss = namedtuple("Boss", "model term skill hp attack speed interval reach splash scale")
 BRUTE = Boss("Boss_Axe_1", "Brute", 1, hp=2.2, attack=0.22, speed=3.4, interval=1.6, reach=3, splash=3, scale=1.6)
-FROST = Boss("Boss_Mage_1", "Frost", 2, hp=1.7, attack=0.22, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
-WARLOCK = Boss("Boss_Mage_2", "Warlock", 3, hp=1.6, attack=0.16, speed=3, interval=1.8, reach=8, splash=1.6, scale=1.6)
+LICH = Boss("Boss_Mage_1", "Lich", 2, hp=1.7, attack=0.22, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
+SHAMAN = Boss("Boss_Mage_2", "Shaman", 3, hp=1.6, attack=0.16, speed=3, interval=1.8, reach=8, splash=1.6, scale=1.6)
 RIVAL = Boss("EnemyGeneral", "Rival", 1, hp=0, attack=0, speed=4, interval=1, reach=2, splash=0, scale=1.15)
 
 # id, seconds between casts, range, type, damage factor of the buff, of the blow, fly, knock-back distance, cast time
 SKILLS = [(1, 6, 7, 4, 1, 2, 1, 0, 0.8), (2, 7, 9, 2, 1, 2, 0, 6, 0.8), (3, 13, 10, 3, 2, 1, 0, 0, 0.8)]
 
 LADDER = [
-    (BOSS, [BRUTE]), (HERO, [RIVAL]), (RAID, [FROST]), (BOSS, [FROST]), (BOSS, [WARLOCK]),
-    (HERO, [RIVAL]), (RAID, [BRUTE]), (BOSS, [BRUTE, BRUTE]), (BOSS, [FROST, WARLOCK]), (HERO, [RIVAL, RIVAL]),
-    (RAID, [WARLOCK]), (BOSS, [WARLOCK, BRUTE]), (HERO, [RIVAL]), (RAID, [FROST, BRUTE]), (BOSS, [BRUTE, FROST, WARLOCK]),
+    (BOSS, [BRUTE]), (HERO, [RIVAL]), (RAID, [LICH]), (BOSS, [LICH]), (BOSS, [SHAMAN]),
+    (HERO, [RIVAL]), (RAID, [BRUTE]), (BOSS, [BRUTE, BRUTE]), (BOSS, [LICH, SHAMAN]), (HERO, [RIVAL, RIVAL]),
+    (RAID, [SHAMAN]), (BOSS, [SHAMAN, BRUTE]), (HERO, [RIVAL]), (RAID, [LICH, BRUTE]), (BOSS, [BRUTE, LICH, SHAMAN]),
 ]
 # The shares of the stage's strength that go to the map's army, to the bosses, and to each wave.
 SHARES = {BOSS: (0.5, 0.5, 0), HERO: (0.3, 0, 0), RAID: (0.4, 0.2, 0.25)}
