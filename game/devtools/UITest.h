@@ -14,7 +14,6 @@ public:
     void Describe(Fields& fields) override;
 
     // Nothing uses these yet.
-    void SetMapMessage(std::string text);
     bool GetToggle() const;
     /// The stage typed into `inputLevel` for flag 1, or else into `woInput`; 1 when there is none.
     int GeTGuanKa(int flag) const;
@@ -31,6 +30,7 @@ private:
     void OnDisabled() override;
     void OnFirstFrame() override;
     void HandleMessage(const Message& message);
+    void SetMapMessage(std::string text);
     /// Shows a message for a few seconds.
     void show(std::string text);
     Routine HideMessageLater();

@@ -49,7 +49,7 @@ protected:
         return Remote()->ReqState();
     }
 
-    /// As docs/services.md tells a server's operator to.
+    /// As docs/developer-tools.md tells a server's operator to.
     std::string EncryptWithOpenSsl(const std::string& json) {
         const std::string plain = saveDir_.Path() + "/plain";
         const std::string encrypted = saveDir_.Path() + "/encrypted";
