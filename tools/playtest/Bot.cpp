@@ -38,7 +38,7 @@ constexpr const char* kVideoOffers[] = {"btn_TreeTime", "btn_Look", "X2CoinBtn",
                                         "GetSoldierBtn"};
 constexpr const char* kWaysOn[] = {"CollectBtn", "btn_get",        "SoldierCard(Clone)", "btn_GoAhead", "OKBtn",
                                    "QuitBtn",    "Answers/YesBtn", "closeBtn",           "CloseBtn",    "NoBtn",
-                                   "Cancel",     "BtnClose"};
+                                   "Cancel",     "BtnClose", "Backdrop"};
 
 double Now() {
     return static_cast<double>(Time::Frame()) / Time::kStepsPerSecond;
