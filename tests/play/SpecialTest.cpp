@@ -128,6 +128,20 @@ TEST_F(SpecialTest, RewardIsPaidOnceWhenTheGameIsLeftAtAnyMomentAfterTheWin) {
     }
 }
 
+TEST_F(SpecialTest, TheCarouselStaysShutWhenAFightBeginsRightAfterAWin) {
+    StartAt(1, 100, 36);
+    EnterChallenge();
+    Fight();
+    player_->Until("OKBtn", 20);
+    player_->Wait(1);
+    player_->Tap("OKBtn");
+    ASSERT_TRUE(player_->WaitFor([] { return !Battle().isCombat; }, 5));
+    player_->Wait(0.1);
+    player_->Tap("FightButton");
+    player_->Wait(1);
+    EXPECT_NE(Battle().isCombat, player_->IsActive("UIBattle(Clone)"));
+}
+
 TEST_F(SpecialTest, RewardIsPaidWhenTheGoldBoxFindsNoGround) {
     StartAt(1, 500);
     EnterChallenge();

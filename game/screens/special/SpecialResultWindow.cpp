@@ -144,7 +144,11 @@ void SpecialResultWindow::Close() {
         // The home screen ignores its buttons during a drag, and so until the carousel has closed.
         PlayerDrapScene::Instance()->isDraging = true;
         MainWindow::Instance()->TurntableCallBack(1);
-        After(kCarouselDelay, [] { MainWindow::Instance()->OnSpacialMapBtn(); });
+        After(kCarouselDelay, [] {
+            // The board lifts the hold as soon as it is back, so a quick thumb may have started a fight by now. A
+            // challenge entered in the middle of that would never end.
+            if (!BattleController::Instance()->isCombat) MainWindow::Instance()->OnSpacialMapBtn();
+        });
     }
     AdController::Instance()->CloseFeedAd();
 }
