@@ -36,7 +36,8 @@ protected:
         fs::create_directory(overlay_.Path() + "/settings");
         std::ofstream(overlay_.Path() + "/settings/RCSettings.json")
             << Format(R"({{"autoInitOnAwake": true, "autoRequest": false, "autoRequestDelay": 0,
-                           "serverUrls": ["{0}"], "passwd": "{1}"}})", url, kKey);
+                           "serverUrls": ["{0}"], "passwd": "{1}"}})",
+                      url, kKey);
         options_.dataFolders = {overlay_.Path(), tests::SourcePath("data")};
         SkipGuides();
         Start({{"GK", "23"}});

@@ -69,7 +69,8 @@ TEST_F(EnduranceTest, NothingPilesUpFromBattleToBattle) {
     // The fixture's log keeps every line.
     Log::SetSink([](Log::Level level, std::string_view text) { EXPECT_NE(level, Log::Level::Error) << text; });
     SkipGuides();
-    Start({{"GK", std::to_string(kEasyStage)}, {"SOLDIERS", R"([{"index":14,"type":"sword","level":5},{"index":8,"type":"bow","level":5}])"}});
+    Start({{"GK", std::to_string(kEasyStage)},
+           {"SOLDIERS", R"([{"index":14,"type":"sword","level":5},{"index":8,"type":"bow","level":5}])"}});
     GoHome();
 
     LoadOver(kWarmUp);

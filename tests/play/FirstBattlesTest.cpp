@@ -25,7 +25,9 @@ protected:
         EXPECT_TRUE(player_->WaitFor([&] { return battle->GameResultStarted(); }, 60));
         return battle->enemies.Count() == 0;
     }
-    void AwaitHand() { ASSERT_TRUE(player_->WaitFor([&] { return playtest::IsHandShown(*player_); }, 15)); }
+    void AwaitHand() {
+        ASSERT_TRUE(player_->WaitFor([&] { return playtest::IsHandShown(*player_); }, 15));
+    }
 
     std::set<float> powerups_;
 };

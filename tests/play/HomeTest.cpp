@@ -145,8 +145,8 @@ TEST_F(HomeTest, AVideoOpensItsCellAndWithoutOneTheCellHasAPrice) {
     const GridOpenData cell = FirstCell(true);
     StartWith({.cells = cell.order - 1, .coins = kRich});
     player_->Until("HomeTVAdd", 10);
-    FailVideos("HomeTVAdd", [&] { EXPECT_EQ(Record().Lattice(), cell.order - 1); },
-               [&] { player_->Until("HomeTVAdd", 30); });
+    FailVideos(
+        "HomeTVAdd", [&] { EXPECT_EQ(Record().Lattice(), cell.order - 1); }, [&] { player_->Until("HomeTVAdd", 30); });
     Watch("HomeTVAdd");
     KillAndRestart();
     EXPECT_EQ(Record().Lattice(), cell.order);
@@ -164,7 +164,8 @@ TEST_F(HomeTest, AVideoOpensItsCellAndWithoutOneTheCellHasAPrice) {
 
 TEST_F(HomeTest, DoubleCoinsCountDownExceptDuringVideosAndOutlastARestart) {
     StartWith({});
-    FailVideos(kCoinVideo, [&] { EXPECT_EQ(Record().DoubleCoinTimeCold(), 0); }, [&] { Tap("DoublegoldBT"); });
+    FailVideos(
+        kCoinVideo, [&] { EXPECT_EQ(Record().DoubleCoinTimeCold(), 0); }, [&] { Tap("DoublegoldBT"); });
     Tap("DoublegoldBT");
     Watch(kCoinVideo);
     const int granted = Record().DoubleCoinTimeCold();
@@ -190,7 +191,8 @@ TEST_F(HomeTest, DoubleSpeedLastsOneBattleWonOrLost) {
     for (const int stage : {1, kHopelessStage}) {
         SCOPED_TRACE(stage);
         StartWith({.stage = stage, .soldiers = 1, .level = 3});
-        FailVideos(kSpeedVideo, [&] { EXPECT_FALSE(Record().IsDoubleAtSpeed); }, [&] { Tap("DoublespeedBT"); });
+        FailVideos(
+            kSpeedVideo, [&] { EXPECT_FALSE(Record().IsDoubleAtSpeed); }, [&] { Tap("DoublespeedBT"); });
         Tap("DoublespeedBT");
         Watch(kSpeedVideo);
         EXPECT_FALSE(player_->IsActive("DoublespeedBT"));

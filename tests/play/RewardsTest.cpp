@@ -109,7 +109,8 @@ TEST_F(AchievementsTest, OneIsClaimedThroughTwoPhasesAndNeverWithoutItsGoal) {
     player_->Wait(0.5);
     EXPECT_EQ(Challenges().phase, 3);
     EXPECT_NEAR(Coins(), paid, 5);
-    EXPECT_TRUE(std::ranges::equal(Record().AchievementDataItemList(), ReadTablesManager::Instance()->AchievementDataList,
+    EXPECT_TRUE(std::ranges::equal(Record().AchievementDataItemList(),
+                                   ReadTablesManager::Instance()->AchievementDataList,
                                    [](const auto& item, const auto& one) { return item.acDef.id == one.id; }));
 }
 

@@ -70,7 +70,8 @@ protected:
         return cells;
     }
 
-    void Await(const char* what, const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
+    void Await(
+        const char* what, const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
         for (const auto end = std::chrono::steady_clock::now() + kPatience; !holds();) {
             if (std::chrono::steady_clock::now() > end)
                 throw std::runtime_error(Format("waited in vain for {0}\n{1}", what, game_->Errors()));

@@ -36,9 +36,10 @@ constexpr char kGiftWindow[] = "UIGiftBoxWindow(Clone)";
 // The ends of the paths of controls. Of those within reach, the first in its list is tapped.
 constexpr const char* kVideoOffers[] = {"btn_TreeTime", "btn_Look", "X2CoinBtn", "DoubleWindowTrans/Panel/GetBtn",
                                         "GetSoldierBtn"};
-constexpr const char* kWaysOn[] = {"CollectBtn", "btn_get",        "SoldierCard(Clone)", "btn_GoAhead", "OKBtn",
-                                   "QuitBtn",    "Answers/YesBtn", "closeBtn",           "CloseBtn",    "NoBtn",
-                                   "Cancel",     "BtnClose", "Backdrop"};
+constexpr const char* kWaysOn[] = {
+    "CollectBtn",     "btn_get",  "SoldierCard(Clone)", "btn_GoAhead", "OKBtn",  "QuitBtn",
+    "Answers/YesBtn", "closeBtn", "CloseBtn",           "NoBtn",       "Cancel", "BtnClose",
+    "Backdrop"};
 
 double Now() {
     return static_cast<double>(Time::Frame()) / Time::kStepsPerSecond;

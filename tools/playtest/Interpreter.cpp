@@ -101,7 +101,8 @@ Answer Follow(Player& player, std::string_view seconds) {
 Answer RunBot(Player& player, std::string_view arguments) {
     const auto [style, stage] = SplitAt(arguments, arguments.find_first_of(kBlanks));
     Bot bot(player, Expect(ParseBotStyle(style), "careful or videos", style));
-    const int goal = stage == "next" ? SaturatingAdd(PlayerData::Instance()->CurrUnlockGK(), 1) : Expect(ParseNumber<int>(stage), "a stage", stage);
+    const int goal = stage == "next" ? SaturatingAdd(PlayerData::Instance()->CurrUnlockGK(), 1)
+                                     : Expect(ParseNumber<int>(stage), "a stage", stage);
     const BotReport report = bot.PlayTo(goal);
     const auto tenths = [](double value) { return std::round(value * 10) / 10; };
     return Json{{"stage", report.stage},
@@ -175,8 +176,7 @@ const std::map<std::string_view, Command> kCommands{
     {"wait", Wait},     {"until", Until},      {"away", Away},   {"tap", Tap},       {"drag", Drag},
     {"type", Type},     {"key", PressKey},     {"text", Text},   {"active", Active}, {"tappable", Tappable},
     {"get", Get},       {"ads", Ads},          {"store", Store}, {"shot", Shot},     {"stats", ReportStats},
-    {"follow", Follow}, {"monkey", RunMonkey},
-    {"bot", RunBot},
+    {"follow", Follow}, {"monkey", RunMonkey}, {"bot", RunBot},
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ void AchievementUIItem::OnCreated() {
 
 void AchievementUIItem::Init() {
     const std::int64_t goal = currdata.GetMaxProgress();
-    const double ratio = static_cast<double>(currdata.progressNum) / static_cast<double>(std::max<std::int64_t>(goal, 1));
+    const double ratio =
+        static_cast<double>(currdata.progressNum) / static_cast<double>(std::max<std::int64_t>(goal, 1));
     parts_->ConditionText->SetText(Format(Translate(currdata.acDef.desc_fmt), UIUtil::Highlighted(goal)));
     parts_->ProgressText->SetText(Format("{0}/{1}", currdata.progressNum, goal));
     parts_->ProgressEnergyBar->SetFillAmount(static_cast<float>(ratio));

@@ -89,7 +89,8 @@ void UIGiftBoxWindow::ShowPart(Part part) {
     if (part == Part::Coins)
         return AddIcon(AwardImages.at(kCoinsImage), Format(awardInfo, GiftAward::CoinsOf(*awardData)));
     if (part == Part::DoubleCoins)
-        return AddIcon(AwardImages.at(kDoubleCoinsImage), Format(awardInfo, awardData->awardItem_3 / kSecondsPerMinute));
+        return AddIcon(AwardImages.at(kDoubleCoinsImage),
+                       Format(awardInfo, awardData->awardItem_3 / kSecondsPerMinute));
     for (const GiftAward::Soldiers& entry : GiftAward::SoldiersOf(*awardData))
         AddIcon(SoldierImage(entry.type), Format(awardInfo, entry.level, UIUtil::getSoldierNameByType(entry.type)));
 }

@@ -6,6 +6,8 @@ namespace zubgame::art {
 
 REGISTER_COMPONENT(UIGiftItem);
 
-void UIGiftItem::Describe(Fields& fields) { REQUIRE_NAMED(fields, IconNameText, GiftIcon, CoinInfoText, SoldierInfoText); }
+void UIGiftItem::Describe(Fields& fields) {
+    REQUIRE_NAMED(fields, IconNameText, GiftIcon, CoinInfoText, SoldierInfoText);
+}
 
 }  // namespace zubgame::art

@@ -145,7 +145,10 @@ void ResultWindow::ShowLootAfter(float delay) {
 }
 
 Tween ResultWindow::MoveCounterToMiddle() {
-    return Tweens::LocalMoveY(coinTransform, kCounterMiddleY, 0.5f).Eased(Ease::OutExpo).Delayed(kCounterMoveDelay).InRealTime();
+    return Tweens::LocalMoveY(coinTransform, kCounterMiddleY, 0.5f)
+        .Eased(Ease::OutExpo)
+        .Delayed(kCounterMoveDelay)
+        .InRealTime();
 }
 
 void ResultWindow::CountUp(int multiple) {
@@ -158,7 +161,9 @@ void ResultWindow::CountUp(int multiple) {
     countUp_.AppendWait(Entrances::kButtonPopTime + kSecondButtonDelay).AppendCall([this] {
         Entrances::PopButton(btn_GoAhead->Owner());
     });
-    countUp_.AppendWait(Entrances::kButtonPopTime).AppendCall([] { GameData::Instance()->SetAllGold(Tally(), true, true); });
+    countUp_.AppendWait(Entrances::kButtonPopTime).AppendCall([] {
+        GameData::Instance()->SetAllGold(Tally(), true, true);
+    });
 }
 
 void ResultWindow::AppendPulse(int number) {
