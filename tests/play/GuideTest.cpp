@@ -182,6 +182,19 @@ TEST_F(GuideTest, ALessonStepsAsideForAWindowAndNoBattleStartsInItsDelay) {
     EXPECT_FALSE(BattleController::Instance()->isCombat);
 }
 
+TEST_F(GuideTest, OfflineEarningsCanBeTakenInTheMiddleOfALesson) {
+    StartWithOnly({{"gust", "350"}, {"GK", "4"}, {"CARD", "50"}, {"SOLDIERS", kFullBoard}});
+    player_->Wait(kLongestHandDelay);
+    ASSERT_EQ(Running(), Lesson::Main);
+    player_->Away(3600);
+    player_->Until("X2CoinBtn", 1);
+    player_->Wait(1);
+    player_->Tap("CloseBtn");
+    ASSERT_FALSE(player_->IsActive("X2CoinBtn"));
+    FollowToTheEnd();
+    ExpectFreeToFight();
+}
+
 TEST_F(GuideTest, ALessonWaitsOutASpecialLevelThatGetsInBeforeIt) {
     StartWithOnly({{"g-s", "0"}, {"GK", "8"}});
     ASSERT_EQ(Running(), Lesson::Shopping);

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleController.h"
+#include "game/board/PlayerDrapScene.h"
 #include "game/economy/achievements/AchievementController.h"
 #include "game/economy/offline/UITipsOfflineRewordWindow.h"
 #include "game/foundation/GameData.h"
@@ -35,7 +36,7 @@ double Coins() {
 class RewardsTest : public tests::PlayTest {
 protected:
     /// A new save with an empty purse, dear cards, and level-1 swordsmen on the cells from 0 on.
-    void StartAt(int stage, int soldiers = 1) {
+    void StartAt(int stage, int soldiers = 1, int cells = 36) {
         std::string army;
         for (int cell = 0; cell < soldiers; ++cell)
             army += Format(R"({0}{{"index":{1},"type":"sword","level":1}})", cell ? "," : "", cell);
@@ -43,7 +44,7 @@ protected:
         options_.saveDir = saves_.emplace().Path();
         SkipGuides();
         Start({{"GK", std::to_string(stage)},
-               {"LATTICE", "36"},
+               {"LATTICE", std::to_string(cells)},
                {"COIN", "0"},
                {"CARD", "150"},
                {"CurrUnlockSoldiers", R"(["sword", "hammer", "gun", "bow", "mage", "knight"])"},
@@ -255,6 +256,19 @@ TEST_F(CarrierTest, AFullBoardIsOfferedNoSoldiersButLosesNoneThatWerePromised) {
     Catch();
     player_->Tap("GetBtn");
     EXPECT_EQ(Record().SoldierModelsCache().size(), 1u);
+}
+
+TEST_F(CarrierTest, ASoldierWhoFindsNoRoomIsGivenACell) {
+    StartAt(1, 0, 4);
+    PlayerDrapScene* board = PlayerDrapScene::Instance();
+    while (board->HasFreeCell()) board->BuySoldier("sword", 1);
+    Rows() = {{1, "D_Box_Soldier", "D_Box_SoldierInfo", 5, "1", "bow,2,2", 0, 0, 0}};
+    Battle().CreateAir_DropItem(0);
+    player_->Wait(0.5);
+    Catch();
+    player_->Tap("GetBtn");
+    EXPECT_EQ(Record().Lattice(), 6);
+    EXPECT_EQ(Record().SoldierModels().size(), 6u);
 }
 
 TEST_F(CarrierTest, OneThatIsLetGoCountsOnceAsShown) {
