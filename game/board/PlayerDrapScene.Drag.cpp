@@ -57,7 +57,7 @@ void PlayerDrapScene::EnableDrags(bool enable) {
 
 void PlayerDrapScene::startBattle() {
     for (SoldierDrag* piece : soldierDragList)
-        if (piece) piece->Owner()->RequireComponent<Collider>()->SetEnabled(false);
+        if (piece) piece->ReadyForBattle();
 }
 
 void PlayerDrapScene::OnFrame() {

@@ -11,6 +11,7 @@
 #include "game/battle/maps/EnemyMapController.h"
 #include "game/battle/units/Entity.h"
 #include "game/board/DropEffectController.h"
+#include "game/board/PieceBadge.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/altar/AltarItem.h"
 #include "game/foundation/GameData.h"
@@ -33,6 +34,7 @@ REGISTER_COMPONENT(SoldierDrag);
 
 void SoldierDrag::Describe(Fields& fields) {
     fields.Optional("selectable", selectable);
+    fields.Required("badge", badge_);
     pcollider = Owner()->RequireComponent<BoxCollider>();
     Capsule = Owner()->RequireComponent<CapsuleCollider>();
 }
@@ -58,6 +60,13 @@ void SoldierDrag::RefreshView() {
         entity->SetLevel(level);
         entity->Owner()->SetLocalPosition({});
     }
+    badge_->Show(*model);
+}
+
+void SoldierDrag::ReadyForBattle() {
+    pcollider->SetEnabled(false);
+    badge_->Owner()->SetActive(false);
+    if (SceneObject* slots = Owner()->Find(std::to_string(level))) slots->SetLocalScale(Vec3{1});
 }
 
 bool SoldierDrag::CanMergeWith(const SoldierDrag* other) const {

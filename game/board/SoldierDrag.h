@@ -4,6 +4,7 @@
 #include "game/EngineTypes.h"
 #include "game/foundation/player/SoldierLatticeModel.h"
 
+class PieceBadge;
 struct UnitConf;
 
 /// A soldier on the board: as many units as its level, picked up as one piece. It earns coins for as long as it
@@ -18,6 +19,8 @@ public:
     /// Makes the units anew for the record's level.
     void RefreshView();
     void UpLevel() { RefreshView(); }
+    /// Gives the units their full size and spacing, and puts the badge away.
+    void ReadyForBattle();
     bool CanMergeWith(const SoldierDrag* other) const;
 
     /// Readies the piece for being dragged, and for resting again.
@@ -44,6 +47,7 @@ private:
     void CoinAddition();
 
     SoldierRecord model;
+    Ref<PieceBadge> badge_;
     Ref<Collider> pcollider;
     /// While the piece is held it reaches down to the spot under the finger.
     Ref<Collider> Capsule;
