@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/units/Entity.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
 #include "game/foundation/player/PlayerData.h"
@@ -153,6 +155,18 @@ TEST_F(BoardTest, PiecesEarnTheirStatedRateAndTwiceThatWithDoubleCoins) {
     EXPECT_NEAR(earnedIn(2), perMinute, perMinute * 0.1);
     PlayerData::Instance()->SetDoubleCoinTimeCold(300);
     EXPECT_NEAR(earnedIn(2), 2 * perMinute, perMinute * 0.2);
+}
+
+TEST_F(BoardTest, APieceShowsItsLevelOnTheBoardAndFightsAtFullSize) {
+    StartWith(4, {{8, "sword", 3}, {9, "sword", 3}});
+    Drag(8, 9);
+    EXPECT_EQ(player_->Text("Badge/Tag"), "4");
+
+    player_->Tap("FightButton");
+    const auto* battle = zubdemo::vorn::BattleController::Instance();
+    ASSERT_TRUE(player_->WaitFor([&] { return battle->battleStarted; }, 5));
+    EXPECT_FALSE(player_->IsActive("Badge/Tag"));
+    for (const auto& unit : battle->players) EXPECT_NEAR(unit->Owner()->LocalScale().x, 1, 1e-4);
 }
 
 }  // namespace
