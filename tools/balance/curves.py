@@ -72,7 +72,7 @@ def general_stats(level):
 
 def challenge_stage(challenge):
     """The normal stage whose army is a match for a special challenge."""
-    return round(through([(1, 8), (5, 50), (10, 130), (15, 230)], challenge))
+    return round(through([(1, 8), (5, 50), (10, 120), (15, 190)], challenge))
 
 
 def unit_stats(kind, level):

@@ -8,8 +8,8 @@ import curves
 
 COINS, VIDEO = 1, 4
 KINDS = list(curves.SOLDIERS)
-# While a video is on offer such a cell cannot be had for coins, so they come long after the altar, which is the twelfth.
-VIDEO_CELLS = (24, 27, 30, 33, 36)
+# While a video is on offer such a cell cannot be had for coins, so the first ends the board of a player who watches none.
+VIDEO_CELLS = (32, 34, 36)
 # The stages from which the altar offers each group of its tables.
 JADE_GROUP_STAGES = (1, 40, 100)
 
