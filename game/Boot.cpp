@@ -15,6 +15,8 @@ namespace {
 
 void LoadTables(ContentCheck& check) {
     const int errorsBefore = Log::ErrorCount();
+    // With the templates that the main scene would give it.
+    Template::Require("Managers/GameData").Instantiate();
     GameData::Instance()->Initialize();
     ReadTablesManager::Instance()->MyAwake();
     if (Log::ErrorCount() > errorsBefore) check.Add("tables: reading them logs an error");
@@ -35,7 +37,7 @@ std::vector<std::string> CheckContent() {
     check.Run(CheckBuildSettings);
     check.Run(CheckServices);
     if (check.Run(LoadTables)) {
-        for (const auto topic : {CheckProgressTables, CheckEconomyTables, CheckChallengeTables, CheckMaps})
+        for (const auto topic : {CheckProgressTables, CheckEconomyTables, CheckChallengeTables, CheckMaps, CheckUnits})
             check.Run(topic);
     }
     return check.Problems();

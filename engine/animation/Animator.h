@@ -38,6 +38,7 @@ public:
     /// Enters the state from its beginning.
     void Play(std::string_view state);
     const std::string& StateName() const;
+    const AnimationSet& Clips() const { return *set_; }
 
     /// 1 is normal, 0 freezes the pose.
     float Speed() const { return speed_; }

@@ -34,13 +34,13 @@ const Row* FindRow(const std::vector<Row>& rows, int Row::*key, int id) {
     return found != rows.end() ? &*found : nullptr;
 }
 
-Template BossTemplate(const std::string& model) {
+}  // namespace
+
+Template BattleController::BossTemplate(const std::string& model) {
     if (Contains(model, "Boss")) return Template::Load("Boss/" + model);
     if (Contains(model, "EnemyGeneral")) return GameData::Instance()->testPlayerGeneralPrefab;
     return Template::Load("Unit/" + model);
 }
-
-}  // namespace
 
 const SpacialMapData* BattleController::GetSpecialMapData(int id) {
     return FindRow(ReadTablesManager::Instance()->spacialMapDatas, &SpacialMapData::id, id);

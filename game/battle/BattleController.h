@@ -160,6 +160,8 @@ public:
     static const SpacialMapData* GetSpecialMapData(int id);
     static const SpacialBossData* GetCurrentBossData(int id);
     static const BossSkillData* GetCurrentBossKillData(int id);
+    /// For the column "model" of the table "boss"; empty when there is none.
+    static Template BossTemplate(const std::string& model);
     /// Reads pairs (x, z).
     static std::vector<Vec3> IntArrayParseVectorArray(std::span<const int> values);
 

@@ -48,6 +48,10 @@ std::span<const CacheManager::Pool> CacheManager::Pools() {
     return kPools;
 }
 
+bool CacheManager::HasPool(std::string_view tag) {
+    return std::ranges::count(Pools(), tag, &Pool::tag) > 0;
+}
+
 void CacheManager::Describe(Fields& fields) {
     for (const Pool& pool : Pools()) fields.Required(pool.field, this->*pool.origin);
     fields.Optional("GoldParent", GoldParent);

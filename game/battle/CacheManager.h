@@ -31,6 +31,7 @@ public:
     static constexpr std::string_view kWeapon = "W";
     static constexpr std::string_view kHit = "H";
 
+    static bool HasPool(std::string_view tag);
     /// Puts `n` objects into every pool.
     void Init(int n);
     /// The first free object; null when there is none or the tag is unknown.

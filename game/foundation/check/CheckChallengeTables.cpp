@@ -38,6 +38,10 @@ void CheckChallengeTables(ContentCheck& check) {
     Variety variety;
     for (const SpacialMapData& challenge : tables.spacialMapDatas) {
         variety.types.insert(challenge.type);
+        check.ExpectTerm(challenge.BossName);
+        check.ExpectTerm(challenge.BossDes);
+        check.Expect(challenge.bossSpawn.size() == 2 * challenge.bossId.size(),
+                     "id {0}: each boss needs two numbers in bossSpawn", challenge.id);
         for (const int bossId : challenge.bossId) CheckBoss(check, tables, bossId, variety);
         for (const std::string& type : challenge.randomSoldier) check.ExpectSoldier(type, challenge.soldierLevel);
     }

@@ -1,6 +1,5 @@
 // The tables of the shop, the altar, the gift boxes and the achievements.
 
-#include "engine/localization/Localization.h"
 #include "game/foundation/BuffUtil.h"
 #include "game/foundation/DataConfiger.h"
 #include "game/foundation/check/ContentCheck.h"
@@ -112,8 +111,8 @@ void CheckBoxes(ContentCheck& check, const ReadTablesManager& tables) {
                  "expected one first box, with id 0");
     for (const Air_DropAwardModel& award : tables.air_DropAwardDatas) {
         if (award.id != 0) ExpectWeight(check, award.id, award.weight);
-        check.Expect(Localization::HasTerm(award.titleName) && Localization::HasTerm(award.strInfo),
-                     "id {0}: a term is missing", award.id);
+        check.ExpectTerm(award.titleName);
+        check.ExpectTerm(award.strInfo);
         if (!Contains(award.awardType, "1")) continue;
         for (const std::string& entry : Split(award.awardItem_1, ';')) {
             const std::vector<std::string> soldier = Split(entry, ',');
@@ -143,7 +142,7 @@ void CheckTasks(ContentCheck& check, const ReadTablesManager& tables) {
     }
     for (const AchievementData& row : tables.AchievementDataList) {
         check.Expect(row.progress > 0 && row.goldAward > 0, "id {0} needs a goal and a reward", row.id);
-        check.Expect(Localization::HasTerm(row.desc_fmt), "there is no term {0}", row.desc_fmt);
+        check.ExpectTerm(row.desc_fmt);
     }
 }
 

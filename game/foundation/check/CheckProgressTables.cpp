@@ -52,9 +52,6 @@ void CheckUnlocks(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/soldiersopen.csv");
     const std::vector<SoldierUnlockData> first = tables.GetAllUnlockByTheLevel(1);
     check.Expect(first.size() == 1 && first.front().type == SoldierType::kSword, "stage 1 must have the sword alone");
-    const int cardStage = zubg_brannock::guide::GuideSettings::Load().buySoldierStartLevel;
-    check.Expect(tables.GetAllUnlockByTheLevel(cardStage).size() == 1,
-                 "the tutorial's card needs a stage with one type");
     for (const SoldierUnlockData& unlock : tables.SoldierUnlockDataDic) {
         if (unlock.type != SoldierType::kCommander) check.ExpectSoldier(unlock.type);
         check.Expect(tables.GetUnlockByTheLevel(unlock.level).size() <= 1, "stage {0} may unlock one type only",
@@ -62,6 +59,18 @@ void CheckUnlocks(ContentCheck& check, const ReadTablesManager& tables) {
         check.Expect(std::ranges::count(kGuidedStages, unlock.level) == 0, "stage {0} belongs to a guide",
                      unlock.level);
     }
+}
+
+void CheckGuideSettings(ContentCheck& check, const ReadTablesManager& tables) {
+    check.In("settings/GuideSettings.json");
+    const auto settings = zubg_brannock::guide::GuideSettings::Load();
+    if (!settings.enableGuides) return;
+    const int stages[] = {settings.buySoldierStartLevel, settings.soldierUpgradeStartLevel,
+                          settings.earningsX2StartLevel, settings.shoppingGuideFinalLevel};
+    check.Expect(stages[0] >= 1 && std::ranges::adjacent_find(stages, std::greater_equal{}) == std::end(stages),
+                 "the stages of the card, merge, earnings and shop lessons must rise from 1");
+    check.Expect(tables.GetAllUnlockByTheLevel(settings.buySoldierStartLevel).size() == 1,
+                 "the card lesson needs a stage with one soldier type");
 }
 
 void CheckStatistics(ContentCheck& check, const GameData& data, const ReadTablesManager& tables) {
@@ -116,6 +125,7 @@ void CheckProgressTables(ContentCheck& check) {
     const ReadTablesManager& tables = *ReadTablesManager::Instance();
     CheckCells(check, tables);
     CheckUnlocks(check, tables);
+    CheckGuideSettings(check, tables);
     CheckStatistics(check, *GameData::Instance(), tables);
     CheckStages(check, tables);
     CheckLadders(check, tables);

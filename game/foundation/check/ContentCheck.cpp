@@ -1,6 +1,7 @@
 #include "game/foundation/check/ContentCheck.h"
 
 #include "engine/core/Resources.h"
+#include "engine/localization/Localization.h"
 #include "game/foundation/DataConfiger.h"
 
 bool ContentCheck::Run(const std::function<void(ContentCheck&)>& topic) {
@@ -16,6 +17,10 @@ bool ContentCheck::Run(const std::function<void(ContentCheck&)>& topic) {
 void ContentCheck::ExpectSoldier(const std::string& type, int level) {
     Expect(std::ranges::count(DataConfiger::soldierTypes, type) > 0, "\"{0}\" is no soldier type", type);
     Expect(level >= 1 && level <= kMaxSoldierLevel, "{0} is no soldier level", level);
+}
+
+void ContentCheck::ExpectTerm(const std::string& term) {
+    Expect(engine::Localization::HasTerm(term), "there is no term {0}", term);
 }
 
 void ContentCheck::Add(std::string problem) {

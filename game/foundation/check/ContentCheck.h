@@ -22,6 +22,7 @@ public:
         return holds;
     }
     void ExpectSoldier(const std::string& type, int level = 1);
+    void ExpectTerm(const std::string& term);
 
     /// A problem that has been found before is not listed again.
     void Add(std::string problem);
@@ -42,3 +43,4 @@ void CheckProgressTables(ContentCheck& check);
 void CheckEconomyTables(ContentCheck& check);
 void CheckChallengeTables(ContentCheck& check);
 void CheckMaps(ContentCheck& check);
+void CheckUnits(ContentCheck& check);

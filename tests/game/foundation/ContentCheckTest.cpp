@@ -40,5 +40,22 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
         EXPECT_THAT(problems, Contains(HasSubstr(fault)));
 }
 
+TEST_F(ContentCheckTest, FindsWhatWouldBreakAUnitATextOrTheTutorial) {
+    Edit("templates/Unit/Axe.json", "Unit_Axe", "Unit_Hatchet");
+    Edit("templates/Unit/Base.json", R"("name": "Shadow")", R"("name": "Shade")");
+    Resources::Override("templates/Unit/Mage_4.json", std::nullopt);
+    Edit("animators/Soldier.json", "AttackTrigger", "Hit");
+    Edit("b_tables/boss.csv", "Boss_Mage_2", "Boss_Mage_3");
+    Edit("b_tables/spacialMap.csv", "D_BossDes_", "D_Des_");
+    Edit("settings/GuideSettings.json", "\"shoppingGuideFinalLevel\": ", "\"shoppingGuideFinalLevel\": -");
+
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* fault :
+         {"hammer of level 5: no pool", "the general: expected a sprite", "mage of level 4: the template is missing",
+          "must raise AttackTrigger once", "Boss_Mage_3: the template is missing", "there is no term D_Des_",
+          "GuideSettings.json: the stages"})
+        EXPECT_THAT(problems, Contains(HasSubstr(fault)));
+}
+
 }  // namespace
 }  // namespace tests
