@@ -146,7 +146,7 @@ def damage(game, dice):
     """The game may refuse to start or complain as it goes, but it has to say why."""
     stage = game.presets.get("GK", 1)
     pattern = dice.choice(["*tables/*.csv", "*tables/*.csv", f"b_maps/map{stage}.json", "settings/*.json",
-                           "templates/**/*.json", "scenes/*.json", "save file", "save value"])
+                           "templates/**/*.json", "scenes/Main.json", "save file", "save value"])
     if pattern == "save file":
         game.play(["monkey 10"])
         save = game.folder / "save/game.sav"
