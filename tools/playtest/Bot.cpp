@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiEvents.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/StartBattleArrow.h"
 #include "game/foundation/GameData.h"
@@ -43,6 +44,13 @@ constexpr const char* kWaysOn[] = {
 
 double Now() {
     return static_cast<double>(Time::Frame()) / Time::kStepsPerSecond;
+}
+
+/// The rows of a list share their paths, and the first of them may have scrolled out of reach.
+Place PlaceOfControl(const std::string& path) {
+    for (const auto& [control, point] : UiEvents::ReachableControls())
+        if (control->Path() == path) return point;
+    return path;
 }
 
 int Stage() {
@@ -108,7 +116,7 @@ const std::string* Bot::FindControl(std::string_view tail) const {
 
 bool Bot::Tap(std::string_view tail) {
     const std::string* path = FindControl(tail);
-    if (path) player_.Tap(*path);
+    if (path) player_.Tap(PlaceOfControl(*path));
     return path != nullptr;
 }
 
