@@ -25,6 +25,7 @@
 #include "game/foundation/GuideEvent.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/util/EngineExtensions.h"
+#include "game/foundation/util/ZubUtils.h"
 #include "game/screens/home/MainWindow.h"
 
 namespace zubdemo::vorn {
@@ -268,7 +269,7 @@ void BattleController::HandleGuideMessage(const Message& message) {
     if (!event || event->name != GuideEvent::E_MASK_BATTLE_ARROW) return;
     const int layer = Layers::Named(event->GetData(GuideEvent::kCancelKey) == "1" ? "Default" : "GuideElement");
     // The hidden parts too: the arrow and the words take turns, and would be left behind on the wrong layer.
-    battleArrow->Owner()->Walk(Search::IncludeInactive, [layer](SceneObject& part) { part.SetLayer(layer); });
+    ZubUtils::ChangeLayerOfAll(battleArrow->Owner(), layer);
 }
 
 Formation* BattleController::CreateFormation(bool isEnemy) {

@@ -11,6 +11,7 @@
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/altar/AltarItem.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/foundation/util/ZubUtils.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/GuideEnv.h"
 
@@ -24,10 +25,6 @@ constexpr int kStars = 1;
 
 AltarItem* Altar() {
     return zubdemo::vorn::BattleController::Instance()->AltarItem_;
-}
-
-void MoveToLayer(SceneObject* object, std::string_view name) {
-    object->Walk(Search::IncludeInactive, [layer = Layers::Named(name)](SceneObject& part) { part.SetLayer(layer); });
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void DragTarget::TryPickUp() {
     const auto hit = Physics::CastRay(cam->ScreenRay(PlayerDrapScene::TouchPosition()), Physics::kUnlimited,
                                       LayerMask::Of({GuideEnv::kLiftedLayer}));
     if (!hit || !Contains(hit->object->Tag(), kTag)) return;
-    MoveToLayer(DropEffect->Owner(), GuideEnv::kLiftedLayer);
+    ZubUtils::ChangeLayerOfAll(DropEffect->Owner(), Layers::Named(GuideEnv::kLiftedLayer));
     isDrag = true;
     StopFingers();
 }
@@ -83,7 +80,7 @@ void DragTarget::LetGo() {
 
 void DragTarget::Sell() {
     Altar()->SetEffectByType(AltarItem::EffectType::drag, false);
-    MoveToLayer(DropEffect->Owner(), "UI");
+    ZubUtils::ChangeLayerOfAll(DropEffect->Owner(), Layers::kUi);
     Altar()->ShowSellJadePrice(kPrice);
     GuideController::Instance()->ShowAltarTeachText(1, true);
     GuideEnv::isAltarTeach = false;

@@ -149,7 +149,7 @@ bool AltarItem::IsUnderScreenPoint(Vec2 point) const {
 void AltarItem::OnPointerClick() {
     if (BattleController::Instance()->isCombat) return;
     if (IsLessonAt(AltarLesson::kTap)) EndTapLesson();
-    Owner()->Walk(Search::IncludeInactive, [](SceneObject& part) { part.SetLayer(Layers::kDefault); });
+    ZubUtils::ChangeLayerOfAll(Owner(), Layers::kDefault);
     EventUtil::Send(Msg::kJadeUiAltarOpen);
 }
 

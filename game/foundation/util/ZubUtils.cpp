@@ -58,6 +58,10 @@ void ZubUtils::ChangeLayer(SceneObject* target, int layer) {
         if (child->IsActive()) ChangeLayer(child, layer);
 }
 
+void ZubUtils::ChangeLayerOfAll(SceneObject* target, int layer) {
+    target->Walk(Search::IncludeInactive, [layer](SceneObject& part) { part.SetLayer(layer); });
+}
+
 std::uint64_t ZubUtils::GetVersionCode(std::string_view version) {
     const std::vector<std::string> parts = Split(version, '.');
     if (parts.size() != 3) return 0;

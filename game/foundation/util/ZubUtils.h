@@ -19,6 +19,8 @@ struct ZubUtils {
     /// Moves the target and its active descendants to the layer.
     static void ChangeLayer(engine::SceneObject* target, std::string_view layerName);
     static void ChangeLayer(engine::SceneObject* target, int layer);
+    /// The same, with the inactive descendants too.
+    static void ChangeLayerOfAll(engine::SceneObject* target, int layer);
 
     /// A number that orders versions of the form "1.2.0"; 0 for any other text.
     static std::uint64_t GetVersionCode(std::string_view version);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRect.h"
 #include "game/foundation/util/EngineExtensions.h"
+#include "game/foundation/util/ZubUtils.h"
 #include "game/screens/UICamera.h"
 
 namespace {
@@ -56,7 +57,7 @@ void GoldItem::MoveOntoCanvas(SceneObject* target) {
     if (auto* collider = Owner()->GetComponent<Collider>()) collider->SetEnabled(false);
 
     const Vec2 place = UiRect::Of(target)->WorldToLocal(Owner()->Position(), Camera::Main(), UICamera::CurrUICamera());
-    Owner()->Walk(Search::IncludeInactive, [](SceneObject& part) { part.SetLayer(Layers::kUi); });
+    ZubUtils::ChangeLayerOfAll(Owner(), Layers::kUi);
     Owner()->SetParent(target);
     Owner()->SetLocalPosition({place, 0});
 }
