@@ -66,13 +66,6 @@ protected:
         player_->Until("btn_GoAhead", 150);
         player_->Wait(1);
     }
-    void Watch(const std::string& button, double seconds = 3.5) {
-        player_->Tap(button);
-        player_->Until("TestVideo", 2);
-        player_->Wait(seconds);
-        player_->Tap("Close");
-        player_->Wait(0.1);
-    }
 
     /// Lets a video fail in every way that one can. `open` brings up the button, and `expectNothingPaid` follows each.
     void FailVideos(

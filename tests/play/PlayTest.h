@@ -18,6 +18,8 @@ namespace tests {
 ///     EXPECT_EQ(player_->Saved("GK"), "20");
 class PlayTest : public testing::Test {
 protected:
+    static constexpr double kWholeVideo = 3.5;
+
     PlayTest() { options_.saveDir = saveDir_.Path(); }
 
     /// Stores the values, and boots the game with `options_`. A game that is still running is killed first.
@@ -34,6 +36,19 @@ protected:
     }
     /// Only what had reached the disk is left.
     void KillAndRestart() { Start(); }
+
+    /// Closes the video that has just been asked for after so long. By default it is seen whole.
+    void WatchVideo(double seconds = kWholeVideo) {
+        player_->Until("TestVideo", 2);
+        player_->Wait(seconds);
+        player_->Tap("Close");
+        player_->Wait(0.1);
+    }
+    /// The same, for the video that this button offers.
+    void Watch(const std::string& button, double seconds = kWholeVideo) {
+        player_->Tap(button);
+        WatchVideo(seconds);
+    }
 
     TempDir saveDir_;
     LogCapture log_;

@@ -52,14 +52,6 @@ protected:
         player_->Wait(2);
     }
 
-    void WatchVideo(const char* button, double seconds = 3.5) {
-        player_->Tap(button);
-        player_->Until("TestVideo", 2);
-        player_->Wait(seconds);
-        player_->Tap("Close");
-        player_->Wait(0.1);
-    }
-
     void TearDown() override { player_.reset(); }
 
     std::optional<tests::TempDir> saves_;
@@ -168,7 +160,7 @@ TEST_F(OfflineTest, CoinsArriveOnceWhateverInterruptsThem) {
             SCOPED_TRACE(Format("{0}, doubled: {1}", name, doubled));
             StartAt(1);
             const double offer = ComeBackAfterAMonth();
-            doubled ? WatchVideo("X2CoinBtn") : player_->Tap("CloseBtn");
+            doubled ? Watch("X2CoinBtn") : player_->Tap("CloseBtn");
             EXPECT_LT(Coins(), kBoardIncome) << "they are still on their way";
             interrupt();
             player_->Wait(3 + kShowerTime);
@@ -181,7 +173,7 @@ TEST_F(OfflineTest, CoinsArriveOnceWhateverInterruptsThem) {
 TEST_F(OfflineTest, NeitherFailedVideosNorMissingGroundCostThePlainReward) {
     StartAt(1);
     const double offer = ComeBackAfterAMonth();
-    WatchVideo("X2CoinBtn", 1);
+    Watch("X2CoinBtn", 1);
     for (const auto mode : {device::AdsMode::Broken, device::AdsMode::Empty}) {
         device::StandIns().ads = mode;
         player_->Tap("X2CoinBtn");
@@ -226,9 +218,9 @@ TEST_F(CarrierTest, TheFirstBoxIsPaidInFullForAWholeVideoEvenIfTheGameIsKilled) 
     const double coins = std::ceil(1.5 * Record().NextCardPrice());
     AwaitCarrier();
     Catch();
-    WatchVideo("GetBtn", 1);
+    Watch("GetBtn", 1);
     EXPECT_EQ(Record().SoldierModels().size(), 1u);
-    WatchVideo("GetBtn");
+    Watch("GetBtn");
     EXPECT_FALSE(player_->IsActive(kGiftWindow) || player_->IsActive(kCarrier) || player_->IsActive("Windows/Mask"));
 
     KillAndRestart();

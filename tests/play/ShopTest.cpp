@@ -102,13 +102,6 @@ protected:
         WatchVideo(seconds);
     }
 
-    void WatchVideo(double seconds = 3.5) {
-        player_->Until("TestVideo", 2);
-        player_->Wait(seconds);
-        player_->Tap("Close");
-        player_->Wait(0.1);
-    }
-
     void Order(const std::string& button, const char* answer = "Confirm") {
         Choose(button);
         player_->Until("TestStore", 1);
