@@ -19,9 +19,9 @@ protected:
     GoldBoxItem* Shower() { return Build(R"({"GoldBoxItem": {}})")->RequireComponent<GoldBoxItem>(); }
     SceneObject* Counter() const { return battle_->BattleGoldParent; }
     static std::vector<GoldItem*> Coins() { return Scene::FindComponents<GoldItem>(Search::IncludeInactive); }
+    bool InFlight(const GoldItem* coin) const { return coin->Owner()->Parent() == Counter(); }
     bool AnyCoinFlies() const {
-        return std::ranges::any_of(Coins(),
-                                   [this](const GoldItem* coin) { return coin->Owner()->Parent() == Counter(); });
+        return std::ranges::any_of(Coins(), [this](const GoldItem* coin) { return InFlight(coin); });
     }
 };
 
@@ -31,7 +31,9 @@ TEST_F(GoldShowerTest, ThrowsTenToFifteenCoinsThatAllReachTheCounter) {
         Shower()->ShowGolds({0, 1, 0}, Counter(), {});
         Advance(0.3);
         counts.insert(Coins().size());
-        Advance(6);
+        Advance(3.2);
+        ASSERT_TRUE(std::ranges::all_of(Coins(), [this](const GoldItem* coin) { return InFlight(coin); }));
+        Advance(3);
         ASSERT_TRUE(Coins().empty());
     }
     EXPECT_EQ(counts, (std::set<std::size_t>{10, 11, 12, 13, 14, 15}));
