@@ -84,6 +84,54 @@ TEST_F(SpecialTest, CarouselOpensOnTheChallengeReachedAndStopsAtItsEnds) {
     }
 }
 
+TEST_F(SpecialTest, OnlyTheChallengeReachedIsDescribedAndTheHeroDuelAdvisesALevel) {
+    struct Entry {
+        int place;
+        bool passed, locked, boss;
+        const char* power;
+    };
+    const Entry entries[] = {{1, true, false, true, "Advised power:81600"},
+                             {2, false, false, true, "Advised general: LV.18"},
+                             {3, false, true, false, "Advised power:260200"}};
+    StartAt(2, 1);
+    OpenCarousel();
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.place);
+        const auto part = [&](std::string_view name) {
+            return Format("UIBattleItem_{0}/scaleObj/{1}", entry.place, name);
+        };
+        EXPECT_EQ(player_->IsActive(part("PassedIcon")), entry.passed);
+        EXPECT_EQ(player_->IsActive(part("UnLockIcon")), entry.locked);
+        EXPECT_EQ(player_->IsActive(part("BossIcon")), entry.boss);
+        EXPECT_EQ(player_->IsActive(part("BossPanel")), entry.place == 2);
+        EXPECT_EQ(player_->Text(part("PowerText")), entry.power);
+    }
+}
+
+TEST_F(SpecialTest, AResultsButtonsComeOnlyAtTheEndOfItsEntrance) {
+    struct Result {
+        int challenge, generalLevel;
+        double entrance;
+        std::vector<std::string_view> buttons;
+    };
+    const Result results[] = {{1, 500, 3.7, {"OKBtn"}}, {4, 1, 2.1, {"AgainBtn", "QuitBtn"}}};
+    const auto shown = [&](std::string_view button) {
+        return std::ranges::any_of(player_->Tappable(),
+                                   [&](const std::string& path) { return path.ends_with(button); });
+    };
+    for (const Result& result : results) {
+        SCOPED_TRACE(result.challenge);
+        StartAt(result.challenge, result.generalLevel);
+        EnterChallenge();
+        player_->Tap("FightButton");
+        player_->Until("UIBattleResultPanelBatched(Clone)", kLongestBattle + 10);
+        player_->Wait(result.entrance - 0.1);
+        for (const std::string_view button : result.buttons) EXPECT_FALSE(shown(button)) << button;
+        player_->Wait(0.2);
+        for (const std::string_view button : result.buttons) EXPECT_TRUE(shown(button)) << button;
+    }
+}
+
 TEST_F(SpecialTest, EachKindIsWonPaysItsRewardOnceAndLeadsOnToTheNext) {
     StartAt(1, 1);
     const std::vector<SpacialMapData> rows = Rows();
