@@ -131,7 +131,8 @@ public:
     std::vector<Template> unitPrefabs;
     std::vector<Material> enemyModelMats;
     std::vector<Sprite> soldierSprites;
-    std::vector<Sprite> SpecialMapSprite;
+    /// One for each kind of special level: boss, hero and raid.
+    std::array<Sprite, 3> SpecialMapSprite;
     std::vector<Sprite> SpecialMapIcons;
 
 private:
