@@ -118,6 +118,20 @@ TEST_F(AdControllerTest, AVideoThatLetsThePlayerDownAtTheLastMomentIsAPlayError)
     EXPECT_EQ(log_.TakeErrors("Sigmob_IsAdReady failed.") + log_.TakeErrors("crashed"), 2);
 }
 
+TEST_F(AdControllerTest, TheLatestRequestNamesWhatThePlayingVideoReports) {
+    StartLoaded();
+    ASSERT_TRUE(Show("first"));
+    EXPECT_FALSE(Show("second")) << "the one video is already about to play";
+    Advance(0.5);
+    FromNetwork([](auto& on) { on.playStarted(kPlace), on.closed(kPlace, &kWatched); });
+
+    std::vector<std::tuple<AdEventType, std::string, int>> seen;
+    for (const AdEvent& event : events_)
+        if (!event.tag.empty()) seen.emplace_back(event.eventType, event.tag, event.sessionId);
+    EXPECT_THAT(seen, ElementsAre(std::tuple(FakeClose, "second", 3), std::tuple(PlayStarted, "second", 3),
+                                  std::tuple(PlayEnded, "second", 3), std::tuple(CompleteAndClosed, "second", 3)));
+}
+
 TEST_F(AdControllerTest, NoFillIsRetriedAfterTenSecondsOfRealTime) {
     Start();
     EXPECT_THAT(network_->requested, testing::ElementsAreArray(SDK_Pramater::SigmobPlacements.rbegin(),

@@ -95,6 +95,33 @@ TEST_F(AnalyticsTest, ThePublishersRecordsAreExact) {
     EXPECT_THAT(TakeOtherEvents(), ElementsAre("buttonAdClick"));
 }
 
+TEST_F(AnalyticsTest, ACoinMovementIsReportedBeforeItHappensAndOnlyIfItDoes) {
+    /// The balance before the movement is coin2.
+    const auto record = [](const char* type, int coin1, int coin2, int num, const char* module) {
+        return Format(R"(["_ac_type","{0}","coin1","{1}","coin2","{2}","num","{3}","current_stage","12","module","{4}"])",
+                      type, coin1, coin2, num, module);
+    };
+    const struct {
+        int coins;
+        int isPay;
+        const char* reason;
+        int answer;
+        Texts records;
+    } cases[] = {
+        {20, PlayerData::kPay, "COINCOST_DRAW_CARD", PlayerData::kAccepted,
+         {record("currency_consume", 10, 30, 20, "COINCOST_DRAW_CARD")}},
+        {11, PlayerData::kPay, "COINCOST_GRID_UNLOCK", PlayerData::kRefused, {}},
+        {5, 0, "", PlayerData::kAccepted, {}},
+        {50, 0, "COINGET_FIGHT", PlayerData::kAccepted, {record("currency_obtain", 0, 15, 50, "COINGET_FIGHT")}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayerData::Instance()->PayOrAddCoin(c.coins, c.isPay, c.reason), c.answer) << c.coins;
+        EXPECT_EQ(TakeRecords(), c.records) << c.coins;
+    }
+    EXPECT_EQ(PlayerData::Instance()->Coin(), 65u);
+}
+
 TEST_F(AnalyticsTest, AdEventsAreReportedWithTheLastClick) {
     const auto load = [](std::string action, std::string rest) {
         return R"(["_ac_type","ad_monetization_show","category","ad_load","sub_category",")" + action + R"(","ad_session_id",)" + rest + "]";
