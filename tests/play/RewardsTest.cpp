@@ -5,12 +5,15 @@
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiEvents.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/achievements/AchievementController.h"
 #include "game/economy/offline/UITipsOfflineRewordWindow.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/screens/UIUtil.h"
+#include "game/services/analytics/AnalysisType.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -303,6 +306,81 @@ TEST_F(CarrierTest, NoneComesBeforeStage18OrIntoAChallenge) {
     player_->Wait(2);
     EXPECT_FALSE(player_->IsActive(kCarrier));
     EXPECT_FALSE(player_->IsActive("Altar(Clone)"));
+}
+
+class CardDrawTest : public RewardsTest {
+protected:
+    /// Stage 3 has unlocked the sword and the bow, and no other type.
+    void OpenTheDrawAtStage3() {
+        StartAt(3);
+        Record().SetCoin(kPurse);
+        player_->Tap("btn_Draw");
+        player_->Until("GetSoldierCard(Clone)", 1);
+        player_->Wait(0.5);
+    }
+    static std::vector<Vec2> CardsOnOffer() {
+        std::vector<Vec2> cards;
+        for (const UiEvents::ReachableControl& control : UiEvents::ReachableControls())
+            if (control.object->Name() == "SoldierCard(Clone)") cards.push_back(control.screenPoint);
+        return cards;
+    }
+    void TurnACard() {
+        const std::vector<Vec2> cards = CardsOnOffer();
+        ASSERT_FALSE(cards.empty());
+        player_->Tap(cards.front());
+        player_->Wait(1.5);
+    }
+    /// The drawn soldier is the last on the saved board.
+    static std::string Drawn() { return Record().SoldierModels().back()->type; }
+
+    static constexpr std::uint64_t kPurse = 1'000'000;
+};
+
+TEST_F(CardDrawTest, TheCardIsKeptAsTheWindowOpensAndOneWholeVideoSwapsItForAnother) {
+    for (const bool turnOver : {false, true}) {
+        SCOPED_TRACE(turnOver ? "a second draw" : "left before a card is turned");
+        OpenTheDrawAtStage3();
+        const double price = static_cast<double>(kPurse) - Coins();
+        ASSERT_EQ(Record().SoldierModels().size(), 2u);
+        const std::string first = Drawn();
+        std::string kept = first;
+        if (turnOver) {
+            TurnACard();
+            EXPECT_TRUE(CardsOnOffer().empty());
+            EXPECT_TRUE(player_->IsActive("btn_look") && player_->IsActive("btn_get"));
+            UIUtil::Instance()->ShowAd("elsewhere", 0, AnalysisType::AD_CARD_REROLL);
+            WatchVideo();
+            EXPECT_TRUE(CardsOnOffer().empty()) << "a video for something else draws nothing";
+            Watch("btn_look", 1);
+            EXPECT_TRUE(CardsOnOffer().empty()) << "nor does a video that was closed early";
+
+            Watch("btn_look");
+            EXPECT_EQ(CardsOnOffer().size(), 1u) << "the turned card stays turned";
+            EXPECT_FALSE(player_->IsActive("btn_look") || player_->IsActive("btn_get"));
+            TurnACard();
+            kept = Drawn();
+            EXPECT_NE(kept, first) << "the second draw is among the other types";
+            EXPECT_FALSE(player_->IsActive("btn_look"));
+            EXPECT_TRUE(player_->IsActive("btn_get"));
+        }
+        KillAndRestart();
+        player_->Wait(1);
+        ASSERT_EQ(Record().SoldierModels().size(), 2u);
+        EXPECT_EQ(Drawn(), kept);
+        EXPECT_EQ(PlayerDrapScene::Instance()->soldierDragList.size(), 2u);
+        EXPECT_NEAR(Coins(), static_cast<double>(kPurse) - price, kBoardIncome);
+    }
+}
+
+TEST_F(CardDrawTest, TakingTheCardPutsOneSoldierOnTheBoard) {
+    OpenTheDrawAtStage3();
+    TurnACard();
+    player_->Tap("btn_get");
+    player_->Wait(0.5);
+    EXPECT_FALSE(player_->IsActive("GetSoldierCard(Clone)"));
+    EXPECT_FALSE(player_->IsActive("Windows/Mask"));
+    EXPECT_EQ(Record().SoldierModels().size(), 2u);
+    EXPECT_EQ(PlayerDrapScene::Instance()->soldierDragList.size(), 2u);
 }
 
 }  // namespace
