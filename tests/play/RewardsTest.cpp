@@ -5,10 +5,16 @@
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/UiEvents.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/achievements/AchievementController.h"
+#include "game/economy/achievements/AchievementRefs.h"
+#include "game/economy/achievements/AchievementUIItem.h"
 #include "game/economy/offline/UITipsOfflineRewordWindow.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
@@ -120,6 +126,46 @@ TEST_F(AchievementsTest, ANewRowJoinsAnOldSaveAndTheBoardsStateCounts) {
     player_->Wait(0.5);
     EXPECT_EQ(Record().AchievementDataItemList().size(), rows);
     EXPECT_EQ(Item("kill", "monster").progressNum, 7);
+}
+
+TEST_F(AchievementsTest, ALadderClaimedToItsLastPhaseShowsMaxAndIsNeverPaidAgain) {
+    // All the cells are open, so every phase of the cells' ladder is reached at once.
+    StartAt(1);
+    const AchievementData row = Item("unlock", "armygird").acDef;
+    for (AchievementDataItem& item : Record().AchievementDataItemList())
+        if (item.acDef.id != row.id) item.phase = 30, item.accomplished = false;
+    ASSERT_GT(row.maxPhase, 1);
+    ASSERT_EQ(row.progress * row.maxPhase, Record().Lattice());
+    player_->Tap("btn_Achievement");
+    player_->Wait(1);
+    double reward = row.goldAward;
+    for (int phase = 1; phase <= row.maxPhase; ++phase, reward *= AchievementDataItem::CoinMultiple) {
+        SCOPED_TRACE(phase);
+        EXPECT_EQ(player_->Text("UIAchievementItem(Clone)/Bar/Text"), Format("36/{0}", row.progress * phase));
+        const double before = Coins();
+        player_->Tap("CollectBtn");
+        EXPECT_NEAR(Coins() - before, std::trunc(reward), 5);
+    }
+    EXPECT_FALSE(player_->IsActive("CollectBtn"));
+
+    // Finished rows come last.
+    player_->Require("ScrollRect_").RequireComponent<RecycledList>()->JumpTo(100);
+    player_->Wait(0.5);
+    const auto rows = player_->Require("ScrollRect_").GetComponentsInChildren<AchievementUIItem>();
+    const auto shown =
+        std::ranges::find(rows, row.id, [](const AchievementUIItem* one) { return one->currdata.acDef.id; });
+    ASSERT_NE(shown, rows.end());
+    const auto* parts = (*shown)->Owner()->RequireComponent<zubgame::art::UIAchievementItem>();
+    EXPECT_EQ(parts->BonusCoinText->Text(), "MAX");
+    EXPECT_FALSE(parts->CollectBtn->Owner()->IsActive());
+    EXPECT_EQ(parts->ProgressEnergyBar->FillAmount(), 1);
+
+    const double paid = Coins();
+    for (const int cells : {6, 36}) AchievementMsg::Send("unlock", "armygird", cells, true);
+    KillAndRestart();
+    player_->Wait(2);
+    EXPECT_FALSE(AchievementController::CanShowRed());
+    EXPECT_NEAR(Coins(), paid, kBoardIncome);
 }
 
 class OfflineTest : public RewardsTest {
