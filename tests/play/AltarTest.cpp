@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -12,8 +14,11 @@
 #include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
 #include "game/economy/altar/JadeStoreCtr.h"
+#include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/Messages.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/guide/GuideStage.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -292,6 +297,52 @@ TEST_F(AltarTest, ItOpensOnlyForATouchThatStaysOnItAndIsGoneInBattle) {
     player_->Tap(kAltar);
     EXPECT_FALSE(player_->IsActive("AltarCloseBtn"));
     EXPECT_TRUE(player_->WaitFor([&] { return !player_->IsActive(kAltar); }, 4));
+}
+
+TEST_F(AltarTest, EachStageIsOfferedItsOwnGroupAndTheLessonTheFirstSixRowsOfTheFirst) {
+    const auto tables = []() -> const ReadTablesManager& { return *ReadTablesManager::Instance(); };
+    const auto groupsOf = [](const auto& offer) {
+        std::set<int> groups;
+        for (const auto& [id, row] : offer) groups.insert(row.group);
+        return groups;
+    };
+    // On each bound, and just before it.
+    StartWith({});
+    ASSERT_EQ(tables().Jade_Soldier_Interval, tables().Jade_Property_Interval);
+    std::vector<std::pair<int, int>> stageAndGroup;
+    for (int group = 1; const int bound : tables().Jade_Soldier_Interval) {
+        if (bound > 1) stageAndGroup.emplace_back(bound - 1, group - 1);
+        stageAndGroup.emplace_back(bound, group++);
+    }
+    for (const auto [stage, group] : stageAndGroup) {
+        StartWith({.stage = stage});
+        EventUtil::Send(Msg::kJadeRequestProduct, false);
+        const JadeStoreCtr& store = *JadeStoreCtr::Instance();
+        EXPECT_THAT(store.currentSoldier, SizeIs(6)) << stage;
+        EXPECT_THAT(groupsOf(store.currentSoldier), ElementsAre(group)) << stage;
+        EXPECT_THAT(store.currentProperty, SizeIs(6)) << stage;
+        EXPECT_THAT(groupsOf(store.currentProperty), ElementsAre(group)) << stage;
+    }
+
+    // The lesson's offer is drawn anew whatever the stage and the time, and always the same.
+    PlayerData::Instance()->SetTeachAltarTime(AltarLesson::kBuy);
+    EventUtil::Send(Msg::kJadeRequestProduct, false);
+    const auto firstSix = [](const auto& rows) {
+        std::vector<int> ids;
+        for (const auto& [id, row] : rows)
+            if (ids.size() < 6) ids.push_back(id);
+        return ids;
+    };
+    const auto idsOf = [](const auto& offer) {
+        std::vector<int> ids;
+        for (const auto& [id, row] : offer) ids.push_back(id);
+        return ids;
+    };
+    const JadeStoreCtr& store = *JadeStoreCtr::Instance();
+    EXPECT_EQ(idsOf(store.currentSoldier), firstSix(*tables().Jade_SoldierGroup().Find(1)));
+    EXPECT_EQ(idsOf(store.currentProperty), firstSix(*tables().Jade_PropertyGroup().Find(1)));
+    EXPECT_EQ(JadeStoreCtr::GetInterval(0, tables().Jade_Soldier_Interval), 0);
+    EXPECT_EQ(log_.TakeErrors("GetInterval"), 1);
 }
 
 }  // namespace

@@ -5,12 +5,21 @@
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/UiEvents.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/achievements/AchievementController.h"
+#include "game/economy/achievements/AchievementRefs.h"
+#include "game/economy/achievements/AchievementUIItem.h"
 #include "game/economy/offline/UITipsOfflineRewordWindow.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/screens/UIUtil.h"
+#include "game/services/analytics/AnalysisType.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -117,6 +126,46 @@ TEST_F(AchievementsTest, ANewRowJoinsAnOldSaveAndTheBoardsStateCounts) {
     player_->Wait(0.5);
     EXPECT_EQ(Record().AchievementDataItemList().size(), rows);
     EXPECT_EQ(Item("kill", "monster").progressNum, 7);
+}
+
+TEST_F(AchievementsTest, ALadderClaimedToItsLastPhaseShowsMaxAndIsNeverPaidAgain) {
+    // All the cells are open, so every phase of the cells' ladder is reached at once.
+    StartAt(1);
+    const AchievementData row = Item("unlock", "armygird").acDef;
+    for (AchievementDataItem& item : Record().AchievementDataItemList())
+        if (item.acDef.id != row.id) item.phase = 30, item.accomplished = false;
+    ASSERT_GT(row.maxPhase, 1);
+    ASSERT_EQ(row.progress * row.maxPhase, Record().Lattice());
+    player_->Tap("btn_Achievement");
+    player_->Wait(1);
+    double reward = row.goldAward;
+    for (int phase = 1; phase <= row.maxPhase; ++phase, reward *= AchievementDataItem::CoinMultiple) {
+        SCOPED_TRACE(phase);
+        EXPECT_EQ(player_->Text("UIAchievementItem(Clone)/Bar/Text"), Format("36/{0}", row.progress * phase));
+        const double before = Coins();
+        player_->Tap("CollectBtn");
+        EXPECT_NEAR(Coins() - before, std::trunc(reward), 5);
+    }
+    EXPECT_FALSE(player_->IsActive("CollectBtn"));
+
+    // Finished rows come last.
+    player_->Require("ScrollRect_").RequireComponent<RecycledList>()->JumpTo(100);
+    player_->Wait(0.5);
+    const auto rows = player_->Require("ScrollRect_").GetComponentsInChildren<AchievementUIItem>();
+    const auto shown =
+        std::ranges::find(rows, row.id, [](const AchievementUIItem* one) { return one->currdata.acDef.id; });
+    ASSERT_NE(shown, rows.end());
+    const auto* parts = (*shown)->Owner()->RequireComponent<zubgame::art::UIAchievementItem>();
+    EXPECT_EQ(parts->BonusCoinText->Text(), "MAX");
+    EXPECT_FALSE(parts->CollectBtn->Owner()->IsActive());
+    EXPECT_EQ(parts->ProgressEnergyBar->FillAmount(), 1);
+
+    const double paid = Coins();
+    for (const int cells : {6, 36}) AchievementMsg::Send("unlock", "armygird", cells, true);
+    KillAndRestart();
+    player_->Wait(2);
+    EXPECT_FALSE(AchievementController::CanShowRed());
+    EXPECT_NEAR(Coins(), paid, kBoardIncome);
 }
 
 class OfflineTest : public RewardsTest {
@@ -303,6 +352,81 @@ TEST_F(CarrierTest, NoneComesBeforeStage18OrIntoAChallenge) {
     player_->Wait(2);
     EXPECT_FALSE(player_->IsActive(kCarrier));
     EXPECT_FALSE(player_->IsActive("Altar(Clone)"));
+}
+
+class CardDrawTest : public RewardsTest {
+protected:
+    /// Stage 3 has unlocked the sword and the bow, and no other type.
+    void OpenTheDrawAtStage3() {
+        StartAt(3);
+        Record().SetCoin(kPurse);
+        player_->Tap("btn_Draw");
+        player_->Until("GetSoldierCard(Clone)", 1);
+        player_->Wait(0.5);
+    }
+    static std::vector<Vec2> CardsOnOffer() {
+        std::vector<Vec2> cards;
+        for (const UiEvents::ReachableControl& control : UiEvents::ReachableControls())
+            if (control.object->Name() == "SoldierCard(Clone)") cards.push_back(control.screenPoint);
+        return cards;
+    }
+    void TurnACard() {
+        const std::vector<Vec2> cards = CardsOnOffer();
+        ASSERT_FALSE(cards.empty());
+        player_->Tap(cards.front());
+        player_->Wait(1.5);
+    }
+    /// The drawn soldier is the last on the saved board.
+    static std::string Drawn() { return Record().SoldierModels().back()->type; }
+
+    static constexpr std::uint64_t kPurse = 1'000'000;
+};
+
+TEST_F(CardDrawTest, TheCardIsKeptAsTheWindowOpensAndOneWholeVideoSwapsItForAnother) {
+    for (const bool turnOver : {false, true}) {
+        SCOPED_TRACE(turnOver ? "a second draw" : "left before a card is turned");
+        OpenTheDrawAtStage3();
+        const double price = static_cast<double>(kPurse) - Coins();
+        ASSERT_EQ(Record().SoldierModels().size(), 2u);
+        const std::string first = Drawn();
+        std::string kept = first;
+        if (turnOver) {
+            TurnACard();
+            EXPECT_TRUE(CardsOnOffer().empty());
+            EXPECT_TRUE(player_->IsActive("btn_look") && player_->IsActive("btn_get"));
+            UIUtil::Instance()->ShowAd("elsewhere", 0, AnalysisType::AD_CARD_REROLL);
+            WatchVideo();
+            EXPECT_TRUE(CardsOnOffer().empty()) << "a video for something else draws nothing";
+            Watch("btn_look", 1);
+            EXPECT_TRUE(CardsOnOffer().empty()) << "nor does a video that was closed early";
+
+            Watch("btn_look");
+            EXPECT_EQ(CardsOnOffer().size(), 1u) << "the turned card stays turned";
+            EXPECT_FALSE(player_->IsActive("btn_look") || player_->IsActive("btn_get"));
+            TurnACard();
+            kept = Drawn();
+            EXPECT_NE(kept, first) << "the second draw is among the other types";
+            EXPECT_FALSE(player_->IsActive("btn_look"));
+            EXPECT_TRUE(player_->IsActive("btn_get"));
+        }
+        KillAndRestart();
+        player_->Wait(1);
+        ASSERT_EQ(Record().SoldierModels().size(), 2u);
+        EXPECT_EQ(Drawn(), kept);
+        EXPECT_EQ(PlayerDrapScene::Instance()->soldierDragList.size(), 2u);
+        EXPECT_NEAR(Coins(), static_cast<double>(kPurse) - price, kBoardIncome);
+    }
+}
+
+TEST_F(CardDrawTest, TakingTheCardPutsOneSoldierOnTheBoard) {
+    OpenTheDrawAtStage3();
+    TurnACard();
+    player_->Tap("btn_get");
+    player_->Wait(0.5);
+    EXPECT_FALSE(player_->IsActive("GetSoldierCard(Clone)"));
+    EXPECT_FALSE(player_->IsActive("Windows/Mask"));
+    EXPECT_EQ(Record().SoldierModels().size(), 2u);
+    EXPECT_EQ(PlayerDrapScene::Instance()->soldierDragList.size(), 2u);
 }
 
 }  // namespace
