@@ -1,3 +1,4 @@
+#include "engine/ui/UiRect.h"
 #include "game/screens/UIUtil.h"
 #include "tests/play/CampaignTest.h"
 
@@ -214,6 +215,28 @@ TEST_F(HomeTest, AFreeBoostShowsNoVideoAndNeedsNone) {
     Tap("btn_GoAhead");
     Settle();
     EXPECT_TRUE(player_->IsActive("DoublespeedBT/Video"));
+}
+
+TEST_F(HomeTest, TheToastHidesNeitherTheStageLabelNorTheTitleOfAWindowOpenedBeneathIt) {
+    const auto area = [&](std::string_view path) {
+        return UiRect::Of(&player_->Require(path))->BoundsIn(&player_->Require("UICanvas"));
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const auto& [width, height] : {std::pair{576, 1024}, std::pair{450, 1000}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        options_.width = width, options_.height = height;
+        StartWith({.stage = 20});
+        MainWindow::Instance()->ShowCompleteWords({}, "A medal");
+        player_->Wait(0.5);
+        for (const char* other : {"StageLabel", "NextUnlockTip", "btn_Shop", "btn_SpacialMap"})
+            EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(other))) << other;
+        Tap("btn_Achievement");
+        player_->Wait(0.5);
+        ASSERT_TRUE(player_->IsActive("UIAnnouncement"));
+        EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area("UIAchievement(Clone)/Panel/Title")));
+    }
 }
 
 }  // namespace

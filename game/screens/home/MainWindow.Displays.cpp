@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
 #include "game/economy/achievements/AchievementController.h"
@@ -31,6 +32,10 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
+/// On the home screen the toast stands under the stage label and the next unlock; over a window, whose shade hides
+/// those, it takes the gap between the coin bar and the settings button, clear of the window's title.
+constexpr Vec2 kToastOnHome{0, -162};
+constexpr Vec2 kToastOverWindow{72, -2};
 constexpr float kRedDotDelay = 0.3f;
 
 // The coin flight. Places are in the UI camera's world, which is 200 high.
@@ -143,8 +148,16 @@ void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
     image_ShowCompleteWords->SetSprite(icon);
     text_ShowCompleteWords->SetText(std::move(text));
     trans_ShowCompleteWords->Restart();
+    PlaceToast();
     disActiveDelay.Kill();
     disActiveDelay = After(kToastTime, [this] { trans_ShowCompleteWords->SetActive(false); });
+}
+
+void MainWindow::PlaceToast() {
+    if (!trans_ShowCompleteWords->IsActive()) return;
+    const SceneObject* mask = WindowsManager::_instance()->Mask.Get();
+    UiRect::Of(trans_ShowCompleteWords.Get())
+        ->SetAnchoredPosition(mask && mask->IsActive() ? kToastOverWindow : kToastOnHome);
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {

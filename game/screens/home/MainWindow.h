@@ -119,6 +119,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void FindDisplays();
+    /// Keeps the toast clear of the stage label, or of the title of a window that has opened meanwhile.
+    void PlaceToast();
     void FindArmyButtons();
     void FindOtherButtons();
     void BindButtons();
