@@ -32,10 +32,13 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
-/// On the home screen the toast stands under the stage label and the next unlock; over a window, whose shade hides
-/// those, it takes the gap between the coin bar and the settings button, clear of the window's title.
-constexpr Vec2 kToastOnHome{0, -162};
-constexpr Vec2 kToastOverWindow{72, -2};
+/// On the home screen the toast stands under the stage label and the next unlock. Over a window it stands at the foot
+/// of the screen: the tallest windows reach up to the coin bar, but leave their lowest 44 units empty.
+struct ToastPlace {
+    Vec2 anchor, position;
+};
+constexpr ToastPlace kToastOnHome{{0.5f, 1}, {0, -162}};
+constexpr ToastPlace kToastOverWindow{{0.5f, 0}, {0, 4}};
 constexpr float kRedDotDelay = 0.3f;
 
 // The coin flight. Places are in the UI camera's world, which is 200 high.
@@ -156,8 +159,11 @@ void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
 void MainWindow::PlaceToast() {
     if (!trans_ShowCompleteWords->IsActive()) return;
     const SceneObject* mask = WindowsManager::_instance()->Mask.Get();
-    UiRect::Of(trans_ShowCompleteWords.Get())
-        ->SetAnchoredPosition(mask && mask->IsActive() ? kToastOverWindow : kToastOnHome);
+    const ToastPlace& place = mask && mask->IsActive() ? kToastOverWindow : kToastOnHome;
+    UiRect* rect = UiRect::Of(trans_ShowCompleteWords.Get());
+    if (rect->AnchoredPosition() == place.position) return;
+    rect->SetAnchors(place.anchor, place.anchor, place.anchor);
+    rect->SetAnchoredPosition(place.position);
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {
