@@ -56,7 +56,8 @@ void SettingWindow::OnFirstFrame() {
 
     toggleSound->SetOn(Sav::Get(SaveDataEnum::kSound, true));
     toggleShake->SetOn(Sav::Get(SaveDataEnum::kShake, true));
-    text_Vession->SetText(Format("Vession{0}", Application::Version()));
+    // "v1.2.0" reads the same in every language, so the label need not follow a change of language.
+    text_Vession->SetText(Format("v{0}", Application::Version()));
 }
 
 void SettingWindow::SwitchSound(bool on) {
