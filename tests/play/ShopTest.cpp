@@ -116,6 +116,7 @@ protected:
     void ExpectTipAndThenTheShop(std::string_view term) {
         player_->Until("text_tip", 1);
         EXPECT_EQ(player_->Text("text_tip"), Translate(term));
+        EXPECT_FALSE(player_->IsActive("WaitingView/Spinner")) << "the wait is over";
         player_->Wait(2.5);
         EXPECT_FALSE(player_->IsActive(kCover));
         EXPECT_TRUE(CanTap("ShopCloseBtn"));

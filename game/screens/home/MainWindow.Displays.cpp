@@ -40,6 +40,7 @@ struct ToastPlace {
 constexpr ToastPlace kToastOnHome{{0.5f, 1}, {0, -162}};
 constexpr ToastPlace kToastOverWindow{{0.5f, 0}, {0, 4}};
 constexpr float kRedDotDelay = 0.3f;
+constexpr char kSpinner[] = "Spinner";
 
 // The coin flight. Places are in the UI camera's world, which is 200 high.
 constexpr float kFlightStartHeight = 76;
@@ -183,12 +184,15 @@ void MainWindow::ShowLoading(bool show) {
     coverDelay_.Kill();
     waitingView->SetActive(show);
     text_tip->Owner()->SetActive(false);
+    waitingView->Require(kSpinner)->SetActive(true);
 }
 
 void MainWindow::HideLoadingWithTip(std::string text, float seconds) {
     if (!waitingView->IsActive()) return;
     text_tip->SetText(std::move(text));
     text_tip->Owner()->SetActive(true);
+    // The wait is over: a spinner beside the news that nothing came would say otherwise.
+    waitingView->Require(kSpinner)->SetActive(false);
     coverDelay_.Kill();
     coverDelay_ = After(seconds, [this] { ShowLoading(false); });
 }
