@@ -217,7 +217,7 @@ TEST_F(HomeTest, AFreeBoostShowsNoVideoAndNeedsNone) {
     EXPECT_TRUE(player_->IsActive("DoublespeedBT/Video"));
 }
 
-TEST_F(HomeTest, TheToastHidesNeitherTheStageLabelNorWhatAWindowOpenedBeneathItHolds) {
+TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) {
     constexpr float kEmptyFoot = 44;
     const auto area = [&](std::string_view path) {
         return UiRect::Of(&player_->Require(path))->BoundsIn(&player_->Require("UICanvas"));
@@ -247,6 +247,13 @@ TEST_F(HomeTest, TheToastHidesNeitherTheStageLabelNorWhatAWindowOpenedBeneathItH
         EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), content));
         EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(std::string(window) + "/Panel/Title")));
     }
+
+    StartWith({.stage = 1, .soldiers = 4, .level = 3});
+    Tap("FightButton");
+    player_->Until("BattleCoin", 10);
+    MainWindow::Instance()->ShowCompleteWords({}, "A medal");
+    player_->Wait(1);
+    EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area("BattleCoin")));
 }
 
 }  // namespace

@@ -32,13 +32,16 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
-/// On the home screen the toast stands under the stage label and the next unlock. Over a window it stands at the foot
-/// of the screen: the tallest windows reach up to the coin bar, but leave their lowest 44 units empty.
+/// On the home screen the toast stands under the stage label and the next unlock. Over a window, and in a battle, whose
+/// coin counter takes that place, it stands at the foot of the screen: the tallest windows reach up to the coin bar,
+/// but leave their lowest 44 units empty, and the battle leaves the home screen's buttons' place empty.
 struct ToastPlace {
     Vec2 anchor, position;
 };
 constexpr ToastPlace kToastOnHome{{0.5f, 1}, {0, -162}};
-constexpr ToastPlace kToastOverWindow{{0.5f, 0}, {0, 4}};
+constexpr ToastPlace kToastAtFoot{{0.5f, 0}, {0, 4}};
+/// The home screen's buttons fade out for a battle; halfway, the toast moves.
+constexpr float kHomeShownAlpha = 0.5f;
 constexpr float kRedDotDelay = 0.3f;
 constexpr char kSpinner[] = "Spinner";
 
@@ -160,7 +163,9 @@ void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
 void MainWindow::PlaceToast() {
     if (!trans_ShowCompleteWords->IsActive()) return;
     const SceneObject* mask = WindowsManager::_instance()->Mask.Get();
-    const ToastPlace& place = mask && mask->IsActive() ? kToastOverWindow : kToastOnHome;
+    const bool homeShown =
+        tran_homePanel->IsActive() && tran_homePanel->RequireComponent<CanvasGroup>()->Alpha() >= kHomeShownAlpha;
+    const ToastPlace& place = homeShown && !(mask && mask->IsActive()) ? kToastOnHome : kToastAtFoot;
     UiRect* rect = UiRect::Of(trans_ShowCompleteWords.Get());
     if (rect->AnchoredPosition() == place.position) return;
     rect->SetAnchors(place.anchor, place.anchor, place.anchor);

@@ -119,7 +119,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void FindDisplays();
-    /// Keeps the toast clear of the stage label, or of the title of a window that has opened meanwhile.
+    /// Keeps the toast clear of the stage label, and of a window or a battle that has begun meanwhile.
     void PlaceToast();
     void FindArmyButtons();
     void FindOtherButtons();
