@@ -33,8 +33,8 @@ constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
 /// On the home screen the toast stands under the stage label and the next unlock. Over a window, and in a battle, whose
-/// coin counter takes that place, it stands at the foot of the screen: the tallest windows reach up to the coin bar,
-/// but leave their lowest 44 units empty, and the battle leaves the home screen's buttons' place empty.
+/// coin counter takes that place, it stands at the foot of the screen. The tallest windows reach up to the coin bar;
+/// at their foot there is at most the end of a list that scrolls, and the battle leaves the home buttons' place empty.
 struct ToastPlace {
     Vec2 anchor, position;
 };
