@@ -1,3 +1,4 @@
+#include "engine/ui/UiRect.h"
 #include "game/screens/UIUtil.h"
 #include "tests/play/CampaignTest.h"
 
@@ -214,6 +215,45 @@ TEST_F(HomeTest, AFreeBoostShowsNoVideoAndNeedsNone) {
     Tap("btn_GoAhead");
     Settle();
     EXPECT_TRUE(player_->IsActive("DoublespeedBT/Video"));
+}
+
+TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) {
+    constexpr float kEmptyFoot = 44;
+    const auto area = [&](std::string_view path) {
+        return UiRect::Of(&player_->Require(path))->BoundsIn(&player_->Require("UICanvas"));
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    struct Case {
+        int width, height;
+        const char *button, *window;
+    };
+    for (const auto& [width, height, button, window] : {Case{576, 1024, "btn_Achievement", "UIAchievement(Clone)"},
+                                                        Case{450, 1000, "btn_Achievement", "UIAchievement(Clone)"},
+                                                        Case{576, 1024, "Altar(Clone)", "UIAltar(Clone)"}}) {
+        SCOPED_TRACE(Format("{0}x{1}, {2}", width, height, window));
+        options_.width = width, options_.height = height;
+        StartWith({.stage = 20});
+        MainWindow::Instance()->ShowCompleteWords({}, "A medal");
+        player_->Wait(0.5);
+        for (const char* other : {"StageLabel", "NextUnlockTip", "btn_Shop", "btn_SpacialMap"})
+            EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(other))) << other;
+        Tap(button);
+        player_->Wait(0.5);
+        ASSERT_TRUE(player_->IsActive("UIAnnouncement"));
+        Bounds content = area(std::string(window) + "/Panel");
+        content.min.y += kEmptyFoot;
+        EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), content));
+        EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(std::string(window) + "/Panel/Title")));
+    }
+
+    StartWith({.stage = 1, .soldiers = 4, .level = 3});
+    Tap("FightButton");
+    player_->Until("BattleCoin", 10);
+    MainWindow::Instance()->ShowCompleteWords({}, "A medal");
+    player_->Wait(1);
+    EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area("BattleCoin")));
 }
 
 }  // namespace

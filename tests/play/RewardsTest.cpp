@@ -116,6 +116,36 @@ TEST_F(AchievementsTest, OneIsClaimedThroughTwoPhasesAndNeverWithoutItsGoal) {
                                    [](const auto& item, const auto& one) { return item.acDef.id == one.id; }));
 }
 
+TEST_F(AchievementsTest, OnlyAPhasedRowThatIsDoneReadsMaxAndOffersNeitherCoinsNorAButton) {
+    StartWithNothingToClaim();
+    AchievementDataItem& phased = Challenges();
+    AchievementDataItem& endless = Item("kill", "monster");
+    ASSERT_NE(phased.acDef.maxPhase, 0);
+    ASSERT_EQ(endless.acDef.maxPhase, 0);
+    for (AchievementDataItem* item : {&phased, &endless}) {
+        item->phase = std::max(item->acDef.maxPhase, 1);
+        item->progressNum = item->GetMaxProgress();
+        item->accomplished = item->rewarded = true;
+    }
+    player_->Tap("btn_Achievement");
+    player_->Wait(1);
+    auto* list = player_->Require("ScrollRect_").RequireComponent<RecycledList>();
+    const auto& items = Record().AchievementDataItemList();
+    for (const AchievementDataItem* item : {&phased, &endless}) {
+        SCOPED_TRACE(item->acDef.name);
+        const auto index = std::ranges::find(items, item->acDef.id, [](const auto& one) { return one.acDef.id; });
+        ASSERT_NE(index, items.end());
+        list->JumpTo(static_cast<int>(index - items.begin()));
+        player_->Wait(0.2);
+        SceneObject* row = list->ShownItem(static_cast<int>(index - items.begin()));
+        ASSERT_NE(row, nullptr);
+        const bool done = item == &phased;
+        EXPECT_EQ(row->Require<Label>("Prize/Reward/BonusCoinText")->Text() == "MAX", done);
+        EXPECT_EQ(row->Require("Prize/Reward/CoinIcon")->IsActive(), !done);
+        EXPECT_FALSE(row->Require("Prize/CollectBtn")->IsActive());
+    }
+}
+
 TEST_F(AchievementsTest, ANewRowJoinsAnOldSaveAndTheBoardsStateCounts) {
     StartAt(1);
     EXPECT_EQ(Item("unlock", "armygird").progressNum, 36);

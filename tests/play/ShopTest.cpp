@@ -4,6 +4,9 @@
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/economy/shop/WindowDataController.h"
 #include "game/foundation/GameData.h"
@@ -48,14 +51,15 @@ class ShopTest : public tests::PlayTest {
 protected:
     /// A new save with level-1 swordsmen on the cells from 0 on. What they earn is far less than any reward of the
     /// shop.
-    void StartWith(int soldiers) {
+    void StartWith(int soldiers, std::vector<playtest::SaveValue> more = {}) {
         std::string list;
         for (int cell = 0; cell < soldiers; ++cell)
             list += Format(R"({0}{{"index":{1},"type":"sword","level":1}})", cell ? "," : "", cell);
         player_.reset();
         options_.saveDir = saves_.emplace().Path();
         SkipGuides();
-        Start({{"LATTICE", std::to_string(kAllCells)}, {"SOLDIERS", '[' + list + ']'}});
+        more.insert(more.end(), {{"LATTICE", std::to_string(kAllCells)}, {"SOLDIERS", '[' + list + ']'}});
+        Start(more);
         player_->Wait(2);
         starters_ = soldiers;
     }
@@ -112,6 +116,7 @@ protected:
     void ExpectTipAndThenTheShop(std::string_view term) {
         player_->Until("text_tip", 1);
         EXPECT_EQ(player_->Text("text_tip"), Translate(term));
+        EXPECT_FALSE(player_->IsActive("WaitingView/Spinner")) << "the wait is over";
         player_->Wait(2.5);
         EXPECT_FALSE(player_->IsActive(kCover));
         EXPECT_TRUE(CanTap("ShopCloseBtn"));
@@ -303,6 +308,34 @@ TEST_F(ShopTest, ASoldierWhoseCellIsTakenDuringThePaymentWaitsForAnother) {
     EXPECT_EQ(
         std::ranges::count(PlayerData::Instance()->SoldierModels(), "mage", [](const auto& one) { return one->type; }),
         1);
+}
+
+TEST_F(ShopTest, TheCurrentTrainingAndItsNeighbourAreSeenWholeInBothShapes) {
+    struct Case {
+        int width, height;
+        /// Of the current task; 0 for the last.
+        int order;
+    };
+    for (const auto& [width, height, wanted] : {Case{576, 1024, 1}, Case{450, 1000, 2}, Case{576, 1024, 0}}) {
+        SCOPED_TRACE(Format("{0}x{1}, task {2}", width, height, wanted));
+        options_.width = width, options_.height = height;
+        StartWith(0);
+        const int last = static_cast<int>(PlayerData::Instance()->AchievementModels().size());
+        const int order = wanted ? wanted : last;
+        StartWith(0, {{"CurrAtrributeTask", Format("[{0}, 0]", order)}});
+        OpenShop();
+        SceneObject& row = player_->Require("AdditionScrollRect");
+        const UiRect* viewport = row.RequireComponent<ScrollView>()->Viewport();
+        const Bounds sight = viewport->BoundsIn(viewport->Owner());
+        const int current = order - 1;
+        for (const int index : {current, order < last ? current + 1 : current - 1}) {
+            SceneObject* card = row.RequireComponent<RecycledList>()->ShownItem(index);
+            ASSERT_NE(card, nullptr) << index;
+            const Bounds seen = UiRect::Of(card)->BoundsIn(viewport->Owner());
+            EXPECT_GE(seen.min.x, sight.min.x - 1) << index;
+            EXPECT_LE(seen.max.x, sight.max.x + 1) << index;
+        }
+    }
 }
 
 TEST_F(ShopTest, FinishingATaskRaisesTheArmysPowerAndIsMarkedNewOnce) {

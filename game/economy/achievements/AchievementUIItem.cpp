@@ -31,6 +31,8 @@ void AchievementUIItem::Init() {
 
     const bool finished = currdata.isMaxLevelAndCompleted();
     parts_->BonusCoinText->SetText(finished ? "MAX" : Captions::Amount(currdata.GetAwardGold()));
+    // "MAX" is no sum of coins, so it stands alone.
+    parts_->CoinIcon->Owner()->SetActive(!finished);
     parts_->CollectBtn->SetInteractable(!finished);
     parts_->CollectBtn->Owner()->SetActive(currdata.IsClaimable());
 }

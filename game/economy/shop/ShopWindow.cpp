@@ -27,8 +27,8 @@ namespace {
 constexpr float kFillDelay = 0.2f;
 constexpr float kShowDelay = 0.3f;
 constexpr float kGuideDelay = 1;
-/// Leaves the current task in the middle of its row.
-constexpr float kTaskOffset = -150;
+/// Puts the current task first in its row, so that it and the next one are seen whole.
+constexpr float kTaskOffset = 0;
 
 }  // namespace
 

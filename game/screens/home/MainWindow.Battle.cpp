@@ -141,6 +141,7 @@ void MainWindow::Timer(bool start) {
 }
 
 void MainWindow::OnFrame() {
+    PlaceToast();
     if (!isTimeing) return;
     timer += Time::Delta();
     if (timer < 1) return;

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
 #include "game/economy/achievements/AchievementController.h"
@@ -31,7 +32,18 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
+/// On the home screen the toast stands under the stage label and the next unlock. Over a window, and in a battle, whose
+/// coin counter takes that place, it stands at the foot of the screen. The tallest windows reach up to the coin bar;
+/// at their foot there is at most the end of a list that scrolls, and the battle leaves the home buttons' place empty.
+struct ToastPlace {
+    Vec2 anchor, position;
+};
+constexpr ToastPlace kToastOnHome{{0.5f, 1}, {0, -162}};
+constexpr ToastPlace kToastAtFoot{{0.5f, 0}, {0, 4}};
+/// The home screen's buttons fade out for a battle; halfway, the toast moves.
+constexpr float kHomeShownAlpha = 0.5f;
 constexpr float kRedDotDelay = 0.3f;
+constexpr char kSpinner[] = "Spinner";
 
 // The coin flight. Places are in the UI camera's world, which is 200 high.
 constexpr float kFlightStartHeight = 76;
@@ -143,8 +155,21 @@ void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
     image_ShowCompleteWords->SetSprite(icon);
     text_ShowCompleteWords->SetText(std::move(text));
     trans_ShowCompleteWords->Restart();
+    PlaceToast();
     disActiveDelay.Kill();
     disActiveDelay = After(kToastTime, [this] { trans_ShowCompleteWords->SetActive(false); });
+}
+
+void MainWindow::PlaceToast() {
+    if (!trans_ShowCompleteWords->IsActive()) return;
+    const SceneObject* mask = WindowsManager::_instance()->Mask.Get();
+    const bool homeShown =
+        tran_homePanel->IsActive() && tran_homePanel->RequireComponent<CanvasGroup>()->Alpha() >= kHomeShownAlpha;
+    const ToastPlace& place = homeShown && !(mask && mask->IsActive()) ? kToastOnHome : kToastAtFoot;
+    UiRect* rect = UiRect::Of(trans_ShowCompleteWords.Get());
+    if (rect->AnchoredPosition() == place.position) return;
+    rect->SetAnchors(place.anchor, place.anchor, place.anchor);
+    rect->SetAnchoredPosition(place.position);
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {
@@ -164,12 +189,15 @@ void MainWindow::ShowLoading(bool show) {
     coverDelay_.Kill();
     waitingView->SetActive(show);
     text_tip->Owner()->SetActive(false);
+    waitingView->Require(kSpinner)->SetActive(true);
 }
 
 void MainWindow::HideLoadingWithTip(std::string text, float seconds) {
     if (!waitingView->IsActive()) return;
     text_tip->SetText(std::move(text));
     text_tip->Owner()->SetActive(true);
+    // The wait is over: a spinner beside the news that nothing came would say otherwise.
+    waitingView->Require(kSpinner)->SetActive(false);
     coverDelay_.Kill();
     coverDelay_ = After(seconds, [this] { ShowLoading(false); });
 }

@@ -119,6 +119,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void FindDisplays();
+    /// Keeps the toast clear of the stage label, and of a window or a battle that has begun meanwhile.
+    void PlaceToast();
     void FindArmyButtons();
     void FindOtherButtons();
     void BindButtons();
