@@ -7,9 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/guide/FingerSwapAnim.h"
 #include "game/guide/GuideController.h"
+#include "game/guide/GuideEnv.h"
 #include "game/screens/home/MainWindow.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/FollowHand.h"
@@ -236,6 +239,54 @@ TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce
     player_->Wait(1);
     player_->Tap("RefreshTimeBtn");
     EXPECT_EQ(Saved("TeachAltarTime"), 4);
+}
+
+TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
+    StartWithOnly({{"gust", "300"},
+                   {"GK", "2"},
+                   {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"hammer","level":1},
+                                   {"index":15,"type":"sword","level":1}])"}});
+    const auto swipe = [] {
+        const auto* hand =
+            GuideController::Instance()->guideEnv->trfHandOld->GetComponent<zubg_brannock::guide::FingerSwapAnim>();
+        const auto cellOf = [](const SceneObject* piece) {
+            return piece ? piece->RequireComponent<SoldierDrag>()->GetData()->index : -1;
+        };
+        return hand ? std::pair{cellOf(hand->Source()), cellOf(hand->Target())} : std::pair{-1, -1};
+    };
+    ASSERT_TRUE(player_->WaitFor([&] { return swipe() == std::pair{8, 15}; }, kLongestHandDelay));
+
+    player_->Press(playtest::Cell{9});
+    EXPECT_EQ(swipe(), (std::pair{-1, -1})) << "a drag of any piece puts the hand away";
+    player_->MoveTo(playtest::Cell{14});
+    player_->Release();
+    player_->Wait(2.2);
+    EXPECT_EQ(swipe(), (std::pair{-1, -1}));
+    player_->Wait(0.4);
+    EXPECT_EQ(swipe(), (std::pair{8, 15}));
+}
+
+TEST_F(GuideTest, EitherEndOfTheFirstBattleLeadsToTheCardWithoutAResultOrCoins) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        const tests::TempDir emptySave;
+        options_.saveDir = emptySave.Path();
+        Start({{"COIN", "0"}});
+        Follow();
+        ASSERT_TRUE(player_->WaitFor([] { return BattleController::Instance()->battleStarted; }, 5));
+        won ? BattleController::Instance()->QuickEnd() : BattleController::Instance()->QuickDefeat();
+        player_->Until("storyBoard", 5);
+        player_->Wait(2.7);
+        EXPECT_TRUE(player_->IsActive("storyBoard"));
+        EXPECT_EQ(Saved("gust"), 0);
+        player_->Wait(0.2);
+        EXPECT_FALSE(player_->IsActive("storyBoard"));
+        EXPECT_EQ(Saved("gust"), 250);
+        EXPECT_FALSE(player_->IsActive("turntableWindow"));
+        EXPECT_EQ(Saved("COIN"), 0);
+        EXPECT_EQ(PlayerData::Instance()->CurrUnlockGK(), 1);
+        player_.reset();
+    }
 }
 
 }  // namespace
