@@ -289,4 +289,26 @@ TEST_F(GuideTest, EitherEndOfTheFirstBattleLeadsToTheCardWithoutAResultOrCoins) 
     }
 }
 
+TEST_F(GuideTest, AMergeLessonWithoutAPairStepsAsideAndIsAskedAgainAtTheNextField) {
+    StartWithOnly({{"gust", "300"},
+                   {"GK", "2"},
+                   {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"hammer","level":1}])"}});
+    player_->Wait(kLongestHandDelay);
+    EXPECT_EQ(log_.Count("More soldiers required."), 1);
+    EXPECT_EQ(Running(), Lesson::None);
+    EXPECT_FALSE(playtest::IsHandShown(*player_));
+
+    PlayerDrapScene::Instance()->BuySoldier("sword", 1);
+    player_->Tap("FightButton");
+    ASSERT_TRUE(player_->WaitFor([] { return BattleController::Instance()->battleStarted; }, 5));
+    BattleController::Instance()->QuickDefeat();
+    player_->Until("btn_GoAhead", 15);
+    player_->Wait(2);
+    player_->Tap("btn_GoAhead");
+    ASSERT_TRUE(player_->WaitFor([] { return Running() == Lesson::Main; }, kLongestHandDelay));
+    Follow();
+    EXPECT_EQ(Saved("gust"), 350);
+    EXPECT_EQ(PlayerData::Instance()->GetCurrMaxSoldierLevel(), 2);
+}
+
 }  // namespace
