@@ -311,4 +311,21 @@ TEST_F(GuideTest, AMergeLessonWithoutAPairStepsAsideAndIsAskedAgainAtTheNextFiel
     EXPECT_EQ(PlayerData::Instance()->GetCurrMaxSoldierLevel(), 2);
 }
 
+TEST_F(GuideTest, NoButtonWorksBeforeTheFightButtonIsShown) {
+    Start({{"COIN", "20000"}});
+    const engine::Vec2 shop = player_->Locate("HomePanel/btn_Shop"), fight = player_->Locate("FightButton");
+    for (int tries = 0; GuideController::Instance()->CurrStage() == GuideStage::ARROW_TIP; ++tries) {
+        ASSERT_LT(tries, 100);
+        player_->Tap(shop);
+        EXPECT_FALSE(player_->IsActive("UIShop(Clone)"));
+        if (GuideController::Instance()->CurrStage() != GuideStage::ARROW_TIP) break;
+        player_->Tap(fight);
+        EXPECT_FALSE(BattleController::Instance()->battleWillStart || BattleController::Instance()->battleStarted)
+            << "after " << tries << " tries, at stage " << GuideController::Instance()->CurrStage();
+    }
+    player_->Wait(0.5);
+    player_->Tap(fight);
+    EXPECT_TRUE(BattleController::Instance()->battleWillStart || BattleController::Instance()->battleStarted);
+}
+
 }  // namespace
