@@ -6,7 +6,9 @@
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/foundation/tables/UnitData.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -211,6 +213,22 @@ TEST_F(BoardTest, APieceDraggedPastTheBoardStopsAtItsEdgeUntilThereIsAnAltar) {
         player_->MoveTo(Cell{8});
         player_->Release();
     }
+}
+
+TEST_F(BoardTest, AMergedPieceIsPaidAtItsNewLevelFromTheEndOfTheIntervalThatRuns) {
+    StartWith(4, {{8, "gun", 2}, {9, "gun", 2}});
+    const auto rate = [](int level) { return GameData::Instance()->GetUnitConf(UnitCategory::SwordMan, level); };
+    ASSERT_NE(rate(2)->coinNum, rate(3)->coinNum);
+    Drag(8, 9);
+    std::vector<std::uint64_t> payments;
+    std::uint64_t coins = PlayerData::Instance()->Coin();
+    const double longest = rate(2)->intervalTime + rate(3)->intervalTime + 2;
+    for (double waited = 0; waited < longest && payments.size() < 2; waited += 0.1) {
+        player_->Wait(0.1);
+        if (const std::uint64_t now = PlayerData::Instance()->Coin(); now != coins)
+            payments.push_back(now - std::exchange(coins, now));
+    }
+    EXPECT_THAT(payments, ElementsAre(rate(3)->coinNum, rate(3)->coinNum));
 }
 
 }  // namespace
