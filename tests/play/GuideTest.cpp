@@ -316,6 +316,10 @@ TEST_F(GuideTest, NoButtonWorksBeforeTheFightButtonIsShown) {
     const engine::Vec2 shop = player_->Locate("HomePanel/btn_Shop"), fight = player_->Locate("FightButton");
     for (int tries = 0; GuideController::Instance()->CurrStage() == GuideStage::ARROW_TIP; ++tries) {
         ASSERT_LT(tries, 100);
+        // From 0.8 s on the mask has no hole, and catches every touch.
+        if (tries == 10) {
+            EXPECT_THAT(player_->Tappable(), testing::IsEmpty());
+        }
         player_->Tap(shop);
         EXPECT_FALSE(player_->IsActive("UIShop(Clone)"));
         if (GuideController::Instance()->CurrStage() != GuideStage::ARROW_TIP) break;
@@ -324,6 +328,8 @@ TEST_F(GuideTest, NoButtonWorksBeforeTheFightButtonIsShown) {
             << "after " << tries << " tries, at stage " << GuideController::Instance()->CurrStage();
     }
     player_->Wait(0.5);
+    // The mask lets touches through its hole alone.
+    EXPECT_THAT(player_->Tappable(), testing::ElementsAre(testing::EndsWith("/FightButton")));
     player_->Tap(fight);
     EXPECT_TRUE(BattleController::Instance()->battleWillStart || BattleController::Instance()->battleStarted);
 }
