@@ -3,6 +3,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/camera/CameraMultitarget.h"
 #include "game/board/DropEffectController.h"
 #include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
@@ -17,6 +18,9 @@ namespace {
 /// The price shows from the second of these, and goes again on the way back between them.
 constexpr float kNearAltarX = 5.5f;
 constexpr float kOverAltarX = 7.5f;
+/// After an answer the camera takes in the whole field again.
+constexpr float kWideFieldOfView = 30;
+constexpr float kZoomOutTime = 1;
 
 AltarItem* Altar() {
     return zubdemo::vorn::BattleController::Instance()->AltarItem_;
@@ -108,6 +112,8 @@ bool PlayerDrapScene::JadeFormSellSoldier(SoldierDrag* piece) {
 void PlayerDrapScene::AskPanelClickOK() {
     if (!currentAskDeleteSoldier || !DeleteThisSoldier(currentAskDeleteSoldier)) return AskPanelClickNO();
     EndQuestion();
+    // The altar keeps the camera still while the price rises, but not at the close-up of the drag.
+    zubdemo::vorn::BattleController::Instance()->battleCamera->ZoomTo(kWideFieldOfView, kZoomOutTime);
 }
 
 void PlayerDrapScene::AskPanelClickNO() {

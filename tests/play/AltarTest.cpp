@@ -173,6 +173,21 @@ TEST_F(AltarTest, OnlyAConfirmedQuestionSells) {
     }
 }
 
+TEST_F(AltarTest, EitherAnswerToAQuestionTakesTheCameraBackToTheWholeFieldAtOnce) {
+    constexpr double kZoomOut = 1.1;
+    for (const char* answer : {"YesBtn", "NoBtn"}) {
+        SCOPED_TRACE(answer);
+        StartWith({.level = 4});
+        Offer(2);
+        ASSERT_TRUE(IsAsked("AltarHighLevel"));
+        ASSERT_LT(Camera::Main()->fieldOfView, 30);
+        player_->Tap(answer);
+        player_->Wait(kZoomOut);
+        EXPECT_NEAR(Camera::Main()->fieldOfView, 30, 0.05);
+        ExpectAtRest();
+    }
+}
+
 TEST_F(AltarTest, ATickedBoxSilencesThatQuestionAloneUntilTheNextStart) {
     StartWith({.soldiers = 10, .level = 4, .stage = kLateStage});
     for (const char* question : {"LowPower", "AltarHighLevel"}) {

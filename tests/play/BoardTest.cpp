@@ -5,7 +5,10 @@
 #include "game/battle/units/Entity.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
+#include "game/economy/altar/AltarItem.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/foundation/tables/UnitData.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -14,6 +17,7 @@ using playtest::Cell;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using zubdemo::vorn::BattleController;
 
 struct Soldier {
     int cell;
@@ -167,6 +171,64 @@ TEST_F(BoardTest, APieceShowsItsLevelOnTheBoardAndFightsAtFullSize) {
     ASSERT_TRUE(player_->WaitFor([&] { return battle->battleStarted; }, 5));
     EXPECT_FALSE(player_->IsActive("Badge/Tag"));
     for (const auto& unit : battle->players) EXPECT_NEAR(unit->Owner()->LocalScale().x, 1, 1e-4);
+}
+
+TEST_F(BoardTest, WhileAPieceIsHeldItsSignsTellWhatLettingGoWouldDo) {
+    StartWith(4, {{8, "bow", 2}, {9, "bow", 2}, {14, "gun", 2}});
+    const auto signs = [&] {
+        if (!player_->IsActive("DropEffect")) return std::string("none");
+        int stars = 0;
+        for (int star = 1; star <= kMaxSoldierLevel; ++star) stars += player_->IsActive(Format("Star{0}", star));
+        return Format("{0} stars{1}{2}", stars, player_->IsActive("effct_uplevel") ? ", level up" : "",
+                      player_->IsActive("effct_turn") ? ", swap" : "");
+    };
+    struct Case {
+        int over;
+        const char* expected;
+    };
+    player_->Press(Cell{8});
+    for (const auto& [over, expected] : {Case{8, "2 stars"}, Case{9, "3 stars, level up"}, Case{14, "2 stars, swap"},
+                                         Case{15, "2 stars"}, Case{9, "3 stars, level up"}}) {
+        player_->MoveTo(Cell{over});
+        EXPECT_EQ(signs(), expected) << "over cell " << over;
+    }
+    player_->Release();
+    EXPECT_EQ(signs(), "none");
+    EXPECT_THAT(Board(), ElementsAre("bow3@9", "gun2@14"));
+}
+
+TEST_F(BoardTest, APieceDraggedPastTheBoardStopsAtItsEdgeUntilThereIsAnAltar) {
+    constexpr float kBoardEdge = 6.7f;
+    constexpr float kBesideFinger = -1;
+    for (const bool altar : {false, true}) {
+        StartWith(altar ? 12 : 4, {{8, "sword", 1}});
+        player_->Press(Cell{8});
+        player_->MoveTo(Vec2{static_cast<float>(options_.width - 1), options_.height / 2.f});
+        const Vec3 held = PlayerDrapScene::Instance()->pickedCube->Owner()->Position();
+        if (altar)
+            EXPECT_GT(held.x, BattleController::Instance()->AltarItem_->Owner()->Position().x + kBesideFinger);
+        else
+            EXPECT_FLOAT_EQ(held.x, kBoardEdge + kBesideFinger);
+        EXPECT_FLOAT_EQ(held.y, 2.5f);
+        player_->MoveTo(Cell{8});
+        player_->Release();
+    }
+}
+
+TEST_F(BoardTest, AMergedPieceIsPaidAtItsNewLevelFromTheEndOfTheIntervalThatRuns) {
+    StartWith(4, {{8, "gun", 2}, {9, "gun", 2}});
+    const auto rate = [](int level) { return GameData::Instance()->GetUnitConf(UnitCategory::SwordMan, level); };
+    ASSERT_NE(rate(2)->coinNum, rate(3)->coinNum);
+    Drag(8, 9);
+    std::vector<std::uint64_t> payments;
+    std::uint64_t coins = PlayerData::Instance()->Coin();
+    const double longest = rate(2)->intervalTime + rate(3)->intervalTime + 2;
+    for (double waited = 0; waited < longest && payments.size() < 2; waited += 0.1) {
+        player_->Wait(0.1);
+        if (const std::uint64_t now = PlayerData::Instance()->Coin(); now != coins)
+            payments.push_back(now - std::exchange(coins, now));
+    }
+    EXPECT_THAT(payments, ElementsAre(rate(3)->coinNum, rate(3)->coinNum));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/guide/FingerSwapAnim.h"
 #include "game/guide/GuideController.h"
+#include "game/guide/GuideEnv.h"
 #include "game/screens/home/MainWindow.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/FollowHand.h"
@@ -236,6 +239,99 @@ TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce
     player_->Wait(1);
     player_->Tap("RefreshTimeBtn");
     EXPECT_EQ(Saved("TeachAltarTime"), 4);
+}
+
+TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
+    StartWithOnly({{"gust", "300"},
+                   {"GK", "2"},
+                   {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"hammer","level":1},
+                                   {"index":15,"type":"sword","level":1}])"}});
+    const auto swipe = [] {
+        const auto* hand =
+            GuideController::Instance()->guideEnv->trfHandOld->GetComponent<zubg_brannock::guide::FingerSwapAnim>();
+        const auto cellOf = [](const SceneObject* piece) {
+            return piece ? piece->RequireComponent<SoldierDrag>()->GetData()->index : -1;
+        };
+        return hand ? std::pair{cellOf(hand->Source()), cellOf(hand->Target())} : std::pair{-1, -1};
+    };
+    ASSERT_TRUE(player_->WaitFor([&] { return swipe() == std::pair{8, 15}; }, kLongestHandDelay));
+
+    player_->Press(playtest::Cell{9});
+    EXPECT_EQ(swipe(), (std::pair{-1, -1})) << "a drag of any piece puts the hand away";
+    player_->MoveTo(playtest::Cell{14});
+    player_->Release();
+    player_->Wait(2.2);
+    EXPECT_EQ(swipe(), (std::pair{-1, -1}));
+    player_->Wait(0.4);
+    EXPECT_EQ(swipe(), (std::pair{8, 15}));
+}
+
+TEST_F(GuideTest, EitherEndOfTheFirstBattleLeadsToTheCardWithoutAResultOrCoins) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        const tests::TempDir emptySave;
+        options_.saveDir = emptySave.Path();
+        Start({{"COIN", "0"}});
+        Follow();
+        ASSERT_TRUE(player_->WaitFor([] { return BattleController::Instance()->battleStarted; }, 5));
+        won ? BattleController::Instance()->QuickEnd() : BattleController::Instance()->QuickDefeat();
+        player_->Until("storyBoard", 5);
+        player_->Wait(2.7);
+        EXPECT_TRUE(player_->IsActive("storyBoard"));
+        EXPECT_EQ(Saved("gust"), 0);
+        player_->Wait(0.2);
+        EXPECT_FALSE(player_->IsActive("storyBoard"));
+        EXPECT_EQ(Saved("gust"), 250);
+        EXPECT_FALSE(player_->IsActive("turntableWindow"));
+        EXPECT_EQ(Saved("COIN"), 0);
+        EXPECT_EQ(PlayerData::Instance()->CurrUnlockGK(), 1);
+        player_.reset();
+    }
+}
+
+TEST_F(GuideTest, AMergeLessonWithoutAPairStepsAsideAndIsAskedAgainAtTheNextField) {
+    StartWithOnly({{"gust", "300"},
+                   {"GK", "2"},
+                   {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"hammer","level":1}])"}});
+    player_->Wait(kLongestHandDelay);
+    EXPECT_EQ(log_.Count("More soldiers required."), 1);
+    EXPECT_EQ(Running(), Lesson::None);
+    EXPECT_FALSE(playtest::IsHandShown(*player_));
+
+    PlayerDrapScene::Instance()->BuySoldier("sword", 1);
+    player_->Tap("FightButton");
+    ASSERT_TRUE(player_->WaitFor([] { return BattleController::Instance()->battleStarted; }, 5));
+    BattleController::Instance()->QuickDefeat();
+    player_->Until("btn_GoAhead", 15);
+    player_->Wait(2);
+    player_->Tap("btn_GoAhead");
+    ASSERT_TRUE(player_->WaitFor([] { return Running() == Lesson::Main; }, kLongestHandDelay));
+    Follow();
+    EXPECT_EQ(Saved("gust"), 350);
+    EXPECT_EQ(PlayerData::Instance()->GetCurrMaxSoldierLevel(), 2);
+}
+
+TEST_F(GuideTest, NoButtonWorksBeforeTheFightButtonIsShown) {
+    Start({{"COIN", "20000"}});
+    const engine::Vec2 shop = player_->Locate("HomePanel/btn_Shop"), fight = player_->Locate("FightButton");
+    for (int tries = 0; GuideController::Instance()->CurrStage() == GuideStage::ARROW_TIP; ++tries) {
+        ASSERT_LT(tries, 100);
+        // From 0.8 s on the mask has no hole, and catches every touch.
+        if (tries == 10) {
+            EXPECT_THAT(player_->Tappable(), testing::IsEmpty());
+        }
+        player_->Tap(shop);
+        EXPECT_FALSE(player_->IsActive("UIShop(Clone)"));
+        if (GuideController::Instance()->CurrStage() != GuideStage::ARROW_TIP) break;
+        player_->Tap(fight);
+        EXPECT_FALSE(BattleController::Instance()->battleWillStart || BattleController::Instance()->battleStarted)
+            << "after " << tries << " tries, at stage " << GuideController::Instance()->CurrStage();
+    }
+    player_->Wait(0.5);
+    // The mask lets touches through its hole alone.
+    EXPECT_THAT(player_->Tappable(), testing::ElementsAre(testing::EndsWith("/FightButton")));
+    player_->Tap(fight);
+    EXPECT_TRUE(BattleController::Instance()->battleWillStart || BattleController::Instance()->battleStarted);
 }
 
 }  // namespace
