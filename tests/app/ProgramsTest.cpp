@@ -67,6 +67,18 @@ TEST(ProgramsTest, ASignalEndsTheGameProperly) {
     }
 }
 
+TEST(ProgramsTest, TheQuietLogOfAndroidStillShowsWarningsButNoChatter) {
+    const TempDir saves;
+    Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
+    // Nothing is served to the remote configuration's request here, which is worth a warning.
+    for (int tries = 0; tries < 6000 && game.Errors().find("warning: ") == std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_THAT(game.Errors(), HasSubstr("warning: "));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("Current guide stage")));
+}
+
 TEST(ProgramsTest, PlaytestAnswersLineByLineAndItsStatusTellsOfErrors) {
     Process good(
         "playtest --set GK=20 --set 'SOLDIERS=[{\"index\":14,\"type\":\"bow\",\"level\":3}]' " + ControlsScene(),
