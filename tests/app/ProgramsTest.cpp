@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -89,6 +90,19 @@ TEST(ProgramsTest, PlaytestAnswersLineByLineAndItsStatusTellsOfErrors) {
     Process bad("playtest " + ControlsScene(), "tap Nothing\nwait 1\n");
     EXPECT_EQ(bad.Finish(), 1);
     EXPECT_EQ(bad.Output(), "error there is no object Nothing\nok\n");
+}
+
+TEST(ProgramsTest, PlaytestsBotGoesThroughTheTutorialFromAnEmptySave) {
+    Process play("playtest", "bot careful 5\nget gust\nget GK\nstats\n");
+    EXPECT_EQ(play.Finish(), 0) << play.Errors();
+    std::istringstream answers(play.Output());
+    std::string line;
+    const char* expected[] = {R"(ok \{"stage":5,.*\})", "ok 900", "ok 5", R"(ok \{.*"errors":0,.*\})"};
+    for (const char* answer : expected) {
+        std::getline(answers, line);
+        EXPECT_THAT(line, testing::MatchesRegex(answer));
+    }
+    EXPECT_THAT(play.Errors(), testing::Not(HasSubstr("error: ")));
 }
 
 }  // namespace
