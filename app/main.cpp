@@ -5,6 +5,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/Launch.h"
 #include "app/launch/SaveFolder.h"
+#include "device/Device.h"
 #include "device/RumbleHaptics.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -15,6 +16,14 @@ namespace app {
 namespace {
 
 constexpr const char* kProgram = "tarnwick";
+
+/// On Android the game silences its log, as a phone wants. On this machine its warnings and errors must still be seen,
+/// or a fault would pass unnoticed; the rest stays as quiet as the platform asks.
+void PrintWarningsWhateverThePlatform() {
+    engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
+        if (level != engine::Log::Level::Info || !device::IsAndroid()) engine::Log::PrintToStandardError(level, text);
+    });
+}
 
 int CheckData(const LaunchOptions& options) {
     engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
@@ -32,6 +41,7 @@ int CheckData(const LaunchOptions& options) {
 
 int Play(const LaunchOptions& options) {
     CatchQuitSignals();
+    PrintWarningsWhateverThePlatform();
     const SaveFolder saveFolder(options.saveDir.empty() ? SaveFolder::UserDefault() : options.saveDir);
     const engine::EngineOptions engineOptions = MakeEngineOptions(options, saveFolder);
     engine::Graphics graphics({"Tarnwick", options.width, options.height});

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -67,6 +68,18 @@ TEST(ProgramsTest, ASignalEndsTheGameProperly) {
     }
 }
 
+TEST(ProgramsTest, TheQuietLogOfAndroidStillShowsWarningsButNoChatter) {
+    const TempDir saves;
+    Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
+    // Nothing is served to the remote configuration's request here, which is worth a warning.
+    for (int tries = 0; tries < 6000 && game.Errors().find("warning: ") == std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_THAT(game.Errors(), HasSubstr("warning: "));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("Current guide stage")));
+}
+
 TEST(ProgramsTest, PlaytestAnswersLineByLineAndItsStatusTellsOfErrors) {
     Process good(
         "playtest --set GK=20 --set 'SOLDIERS=[{\"index\":14,\"type\":\"bow\",\"level\":3}]' " + ControlsScene(),
@@ -77,6 +90,19 @@ TEST(ProgramsTest, PlaytestAnswersLineByLineAndItsStatusTellsOfErrors) {
     Process bad("playtest " + ControlsScene(), "tap Nothing\nwait 1\n");
     EXPECT_EQ(bad.Finish(), 1);
     EXPECT_EQ(bad.Output(), "error there is no object Nothing\nok\n");
+}
+
+TEST(ProgramsTest, PlaytestsBotGoesThroughTheTutorialFromAnEmptySave) {
+    Process play("playtest", "bot careful 5\nget gust\nget GK\nstats\n");
+    EXPECT_EQ(play.Finish(), 0) << play.Errors();
+    std::istringstream answers(play.Output());
+    std::string line;
+    const char* expected[] = {R"(ok \{"stage":5,.*\})", "ok 900", "ok 5", R"(ok \{.*"errors":0,.*\})"};
+    for (const char* answer : expected) {
+        std::getline(answers, line);
+        EXPECT_THAT(line, testing::MatchesRegex(answer));
+    }
+    EXPECT_THAT(play.Errors(), testing::Not(HasSubstr("error: ")));
 }
 
 }  // namespace
