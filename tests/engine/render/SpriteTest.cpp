@@ -114,7 +114,9 @@ TEST_F(SpriteTest, TheCheckNamesEachBrokenFile) {
 TEST_F(SpriteTest, AtlasImagesNeverOverlapOrLeaveTheirPage) {
     RandomStream random(1);
     const std::vector<std::uint8_t> coverage(300 * 300);
-    for (int i = 0; i < 400; ++i) Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage);
+    // Enough for two pages, whatever their size.
+    const int images = 100 * Atlas::kPageSize * Atlas::kPageSize / (1024 * 1024);
+    for (int i = 0; i < images; ++i) Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage);
     EXPECT_GT(Atlas::PageCount(), 1);
     const std::vector<Atlas::Upload> blocks = Atlas::TakeUploads();
     for (const Atlas::Upload& a : blocks) {
