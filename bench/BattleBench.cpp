@@ -34,6 +34,7 @@ public:
         battle->ClearBattleFields();
         Muster(units / 2, false);
         Muster(units / 2, true);
+        battle->ReservePools();
         battle->battleFieldInited = battle->isCombat = true;
         battle->StartBattle(kForward);
         for (Entity* unit : battle->entities) unit->SetMaxHp(std::numeric_limits<int>::max());

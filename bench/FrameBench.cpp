@@ -19,6 +19,7 @@ using zubdemo::vorn::BattleController;
 constexpr double kOneStep = 1.0 / Time::kStepsPerSecond;
 constexpr int kDrawnFrames = 3 * Time::kStepsPerSecond;
 constexpr int kWatchedSteps = 2 * Time::kStepsPerSecond;
+constexpr int kStepsBeforeTap = Time::kStepsPerSecond;
 constexpr double kLongestBattle = 120;
 
 const GraphicsOptions kOffscreen{.title = "bench", .visible = false};
@@ -96,7 +97,8 @@ void LaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// In seconds, with its picture if there are `graphics`. Letting go takes three steps, which count as one.
+/// In seconds, with its picture if there are `graphics`. Letting go takes three steps, which count as one. Drawn, the
+/// screen is shown for a second before the tap, as no player taps sooner.
 double LongestStepAfterTap(Player& player, const std::string& button, Graphics* graphics) {
     using Clock = std::chrono::steady_clock;
     double longest = 0;
@@ -106,7 +108,8 @@ double LongestStepAfterTap(Player& player, const std::string& button, Graphics* 
         if (graphics) Draw(*graphics);
         longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
     };
-    if (graphics) Draw(*graphics);
+    if (graphics)
+        for (int step = 0; step < kStepsBeforeTap; ++step) StepAndDraw(player, *graphics);
     player.Press(button);
     measure([&] { player.Release(); });
     for (int step = 0; step < kWatchedSteps; ++step) measure([&] { player.Wait(kOneStep); });

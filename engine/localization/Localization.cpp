@@ -132,6 +132,13 @@ std::string Translate(std::string_view term) {
     return std::string(term);
 }
 
+std::vector<std::string> CurrentTexts() {
+    std::vector<std::string> texts;
+    for (const auto& [term, translations] : PerRun<Terms>().texts)
+        texts.push_back(translations[CurrentLanguageIndex()]);
+    return texts;
+}
+
 std::vector<std::string> CheckTerms() {
     std::vector<std::string> problems;
     std::map<std::string, std::string> fileOfTerm;

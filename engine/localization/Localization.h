@@ -25,6 +25,9 @@ bool HasTerm(std::string_view term);
 /// The empty term gives the empty text. An unknown one logs an error and comes back as it is.
 std::string Translate(std::string_view term);
 
+/// Every text of the current language, as for making its glyphs ahead.
+std::vector<std::string> CurrentTexts();
+
 /// What is wrong with the term files: duplicates, missing or empty texts, and placeholders that differ.
 std::vector<std::string> CheckTerms();
 

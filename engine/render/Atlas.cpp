@@ -63,6 +63,27 @@ AtlasRegion RegionOf(const Upload& block) {
     return {block.page, bottomLeft / Vec2{kPageSize}, topRight / Vec2{kPageSize}};
 }
 
+bool Adjoin(const Upload& left, const Upload& right) {
+    return left.page == right.page && left.y == right.y && left.x + left.width == right.x;
+}
+
+/// One block of blocks that lie side by side.
+Upload Joined(std::span<Upload> run) {
+    if (run.size() == 1) return std::move(run.front());
+    Upload joined{run.front().page, run.front().x, run.front().y, 0, 0};
+    for (const Upload& block : run) {
+        joined.width += block.width;
+        joined.height = std::max(joined.height, block.height);
+    }
+    joined.rgba.resize(static_cast<std::size_t>(joined.width) * joined.height * 4);
+    for (const Upload& block : run) {
+        const int left = block.x - joined.x;
+        for (int y = 0; y < block.height; ++y)
+            std::copy_n(&block.rgba[y * block.width * 4], block.width * 4, &joined.rgba[(y * joined.width + left) * 4]);
+    }
+    return joined;
+}
+
 }  // namespace
 
 AtlasRegion Add(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -91,7 +112,17 @@ int Generation() {
 }
 
 std::vector<Upload> TakeUploads() {
-    return std::exchange(PerRun<State>().uploads, {});
+    std::vector<Upload> blocks = std::exchange(PerRun<State>().uploads, {});
+    // Each block costs the driver as much as many pixels, and a frame may bring hundreds of glyphs. Blocks side by
+    // side on one shelf become one: what lies below the lower of two is the shelf's, and unused.
+    std::vector<Upload> joined;
+    for (auto start = blocks.begin(); start != blocks.end();) {
+        auto end = std::next(start);
+        while (end != blocks.end() && Adjoin(*std::prev(end), *end)) ++end;
+        joined.push_back(Joined({start, end}));
+        start = end;
+    }
+    return joined;
 }
 
 int PageCount() {

@@ -22,8 +22,10 @@ struct AtlasRegion {
 /// new images wait here until a frame is drawn. Add images only while drawing, so that an undrawn run pays nothing.
 namespace Atlas {
 
-inline constexpr int kPageSize = 2048;
-inline constexpr int kLargestImage = kPageSize - 8;
+/// Room for what the game shows on one page, so that a window's sprites and glyphs share a draw call: with pages of
+/// 2048, the shop's first frames took three times as many.
+inline constexpr int kPageSize = 4096;
+inline constexpr int kLargestImage = 2040;
 
 /// Four bytes a pixel (red, green, blue, alpha), premultiplied, top row first. Its edge pixels are repeated around it,
 /// so that no neighbour bleeds in.

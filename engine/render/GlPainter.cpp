@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 /// A fuller atlas is emptied, and refilled with what is still in use.
-constexpr int kMostAtlasPages = 6;
+constexpr int kMostAtlasPages = 2;
 
 enum Attribute : GLuint { kPosition, kColor, kTexture };
 
@@ -135,6 +135,10 @@ void Clear(Color color, GLbitfield buffers) {
 }  // namespace
 
 GlPainter::GlPainter() {
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    if (largestTexture < Atlas::kPageSize)
+        throw GraphicsError(Format("The graphics driver cannot hold a texture of {0} x {0}", Atlas::kPageSize));
     using Blended = DrawList::BlendedVertex;
     solid_.id = Link(kSolidVertexShader, kSolidFragmentShader);
     BeginLayout<DrawList::SolidVertex>(solid_.vertexArray, solid_.buffer);

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/render/GlPainter.h"
+#include "engine/render/RasterQueue.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 constexpr int kAspectWidth = 9, kShortestAspectHeight = 16, kTallestAspectHeight = 21;
 constexpr int kSamples = 4;
 constexpr int kLeastWindowWidth = 180, kLeastWindowHeight = 320;
+/// Spent after each frame on images that are wanted soon; a frame of the home screen leaves more than this spare.
+constexpr std::chrono::microseconds kRasterTimePerFrame{3000};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw GraphicsError(Format("{0}: {1}", what, SDL_GetError()));
@@ -188,7 +191,11 @@ Vec2 Graphics::WindowToScreen(Vec2 windowPoint) const {
 
 void Graphics::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    device_->lastFrame = device_->painter->DrawFrame(device_->Area());
+    {
+        const RasterQueue::Deferring deferring;
+        device_->lastFrame = device_->painter->DrawFrame(device_->Area());
+    }
+    RasterQueue::Work(kRasterTimePerFrame);
 }
 
 void Graphics::Present() {

@@ -34,6 +34,9 @@ public:
     /// The image with at least that many pixels to a unit of its size. Call it while drawing, in every frame; not for
     /// an empty sprite.
     AtlasRegion Region(float pixelsPerUnit) const;
+    /// Has every sprite that has no raster yet made at that scale, a few in each frame, so that a window's first
+    /// frame finds them all. Call it while drawing; asking twice for about the same scale changes nothing.
+    static void PrepareAll(float pixelsPerUnit);
 
 private:
     struct Data;

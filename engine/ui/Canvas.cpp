@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasItems.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RunningList.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace engine {
 
@@ -106,6 +107,12 @@ void Canvas::Draw(Batch& batch) {
     if (!camera || batch.GetView().camera != camera) return;
 
     batch.SetCanvas(Owner()->WorldMatrix());
+    // A window's images and glyphs are made ahead, so that its first frame need not wait for them.
+    if (batch.GetView().orthographic) {
+        batch.SetTransform(Owner()->WorldMatrix());
+        Sprite::PrepareAll(batch.PixelsPerUnit());
+        Fonts::PrepareLanguage();
+    }
     for (const CanvasItem& item : CollectCanvasItems(*this)) {
         batch.SetClip(item.clip);
         if (item.nested) {

@@ -1,12 +1,14 @@
 #include "game/battle/BattleController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "game/battle/CacheManager.h"
 #include "game/battle/StartBattleArrow.h"
 #include "game/battle/camera/CameraMultiTargetObjective.h"
 #include "game/battle/camera/CameraMultitarget.h"
@@ -47,6 +49,9 @@ struct CameraMode {
 constexpr CameraMode kWholeField{1, 1, 30};
 constexpr CameraMode kCloseOnBoard{-5, 1.5f, 22};
 constexpr float kZoomSeconds = 0.6f;
+/// A projectile and a hit effect ready for every second unit of a kind: no fewer are alive at once at the peak of a
+/// melee of 90 swordsmen, and more than in one of 360 or 1440.
+constexpr float kPooledPerUnit = 0.5f;
 
 }  // namespace
 
@@ -132,11 +137,34 @@ void BattleController::InitBattleFields() {
     if (HaveEnemyGeneral && game->gameMapList.GetNextMap() > kLastMapWithoutEnemyGeneral) CreateEnemyGeneral();
     CreatePlayerGeneral();
     PlayerData::Instance()->PresentAltar();
+    ReservePools();
     ScheduleAir_DropCheck();
     ResetMainCameraPhysicsRaycaster(true);
 
     battleFieldInited = true;
     EventUtil::Send(Msg::kGameEvt, GameEvt::kPrepareEnd);
+}
+
+void BattleController::ReservePools() {
+    struct Kind {
+        int units = 0;
+        Template projectile, hitEffect;
+    };
+    OrderedMap<std::string, Kind> kinds;
+    for (SceneObject* holder : {playerFormationGrid.Get(), enemyFormationGrid.Get()}) {
+        for (const Entity* unit : holder->GetComponentsInChildren<Entity>()) {
+            Kind& kind = kinds[unit->Owner()->Tag()];
+            ++kind.units;
+            kind.projectile = unit->ProjectilePrefab();
+            kind.hitEffect = unit->HitEffectPrefab();
+        }
+    }
+    CacheManager* pools = CacheManager::Instance();
+    for (const auto& [tag, kind] : kinds) {
+        const auto count = static_cast<int>(std::ceil(static_cast<float>(kind.units) * kPooledPerUnit));
+        if (kind.projectile) pools->Reserve(tag, CacheManager::kWeapon, kind.projectile, count);
+        if (kind.hitEffect) pools->Reserve(tag, CacheManager::kHit, kind.hitEffect, count);
+    }
 }
 
 void BattleController::UseScenery(SceneObject* scenery) {

@@ -75,6 +75,9 @@ public:
     /// A result screen has closed: clears the field and, half a second from now, prepares the next.
     void OnDrawCallBack();
     void ClearBattleFields();
+    /// Fills the pools of projectiles and hit effects for the units on the field, so that the battle's busiest
+    /// moments need not make any.
+    void ReservePools();
 
     /// Show and hide the frames of the board's cells.
     void InitPlayerFormationGrids() { ShowCellFrames(true); }

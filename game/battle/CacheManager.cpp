@@ -118,6 +118,12 @@ SceneObject* CacheManager::Spawn(std::string_view tag, std::string_view kind, Te
     return object;
 }
 
+void CacheManager::Reserve(std::string_view tag, std::string_view kind, Template origin, int count) {
+    List* list = FindList(tag, kind);
+    if (!list || list == &MageList_H) return;
+    while (std::ssize(*list) < count) list->push_back(origin.InstantiateInactive(Owner()));
+}
+
 void CacheManager::ShowFlash(Vec3 position) {
     Spawn(PoolTags::kFlash, kHit, FlashSoldier, position, Owner());
 }

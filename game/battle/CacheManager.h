@@ -43,6 +43,9 @@ public:
     /// The same, put upright at a place in the world and switched on.
     SceneObject* Spawn(std::string_view tag, std::string_view kind, Template origin, Vec3 position,
                        SceneObject* parent);
+    /// Fills the pool of a tag and kind with copies of `origin` until it holds `count`, so that a battle at its peak
+    /// takes objects instead of making them. The mage's hit effects are left alone: a reused one is shown larger.
+    void Reserve(std::string_view tag, std::string_view kind, Template origin, int count);
     /// The flash with which someone appears on the field.
     void ShowFlash(Vec3 position);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Format.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/CacheManager.h"
+#include "game/battle/units/Entity.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -51,6 +53,30 @@ TEST_F(BattleTest, OneSeedGivesOneBattleDrawnOrNot) {
         return hashes;
     };
     EXPECT_EQ(play(true), play(false));
+}
+
+TEST_F(BattleTest, FullerPoolsChangeNothingInABattle) {
+    const auto play = [&](int reserved) {
+        StartAt(40, 3);
+        BattleController* battle = BattleController::Instance();
+        CacheManager* pools = CacheManager::Instance();
+        for (SceneObject* side : {battle->playerFormationGrid.Get(), battle->enemyFormationGrid.Get()}) {
+            for (const Entity* unit : side->GetComponentsInChildren<Entity>()) {
+                if (unit->ProjectilePrefab())
+                    pools->Reserve(unit->Owner()->Tag(), CacheManager::kWeapon, unit->ProjectilePrefab(), reserved);
+                if (unit->HitEffectPrefab())
+                    pools->Reserve(unit->Owner()->Tag(), CacheManager::kHit, unit->HitEffectPrefab(), reserved);
+            }
+        }
+        player_->Tap("FightButton");
+        std::vector<std::uint64_t> hashes;
+        for (int second = 0; second < 8; second += 2) {
+            player_->Wait(2);
+            hashes.push_back(player_->GetStats().stateHash);
+        }
+        return hashes;
+    };
+    EXPECT_EQ(play(0), play(60));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RunState.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/RasterQueue.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace engine::Fonts {
 namespace {
@@ -38,6 +41,12 @@ constexpr float kOversampling = 1.4f;
 constexpr float kMostSparePixels = 12;
 constexpr float kOutlineStepsPerPixel = 4;
 constexpr float kSubpixels = 64;
+/// The resolution of a glyph that is made ahead, the one that most labels use.
+constexpr int kPreparedResolution = 30;
+constexpr char32_t kFirstPrintable = U' ', kLastPrintable = U'~';
+/// For choosing a stand-in: an outline that is off by a tenth of an em is about as bad as a size that is off by a
+/// factor of 4.5, the natural logarithm of which is 1.5.
+constexpr float kOutlineMismatchPerEm = 15;
 
 struct Coverage {
     int width = 0, height = 0;
@@ -111,15 +120,91 @@ public:
                                           thickening};
     }
 
+    /// A character that has no image yet gets one without an outline.
+    void PrepareLanguage() {
+        CheckAtlas();
+        if (std::exchange(preparedLanguage_, Localization::CurrentLanguageIndex()) == preparedLanguage_) return;
+        std::u32string characters;
+        for (char32_t code = kFirstPrintable; code <= kLastPrintable; ++code) characters += code;
+        for (const std::string& text : Localization::CurrentTexts())
+            for (std::string_view rest = text; !rest.empty();) characters += Utf8::TakeFirst(rest);
+        std::ranges::sort(characters);
+        const auto [end, last] = std::ranges::unique(characters);
+        characters.erase(end, last);
+        for (const char32_t code : characters) {
+            for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+                RasterQueue::Prepare({}, [this, weight, code](const auto&) {
+                    CheckAtlas();
+                    if (!variants_.contains(CharacterKey(weight, code)))
+                        Make(KeyOf(weight, code, kPreparedResolution, 0), weight, code, kPreparedResolution, 0);
+                });
+            }
+        }
+    }
+
     const GlyphImage& Image(FontWeight weight, char32_t code, int resolution, int outlineSteps) {
-        if (std::exchange(atlasGeneration_, Atlas::Generation()) != Atlas::Generation()) images_.clear();
-        const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(outlineSteps) << 16 |
-                                  static_cast<std::uint64_t>(resolution) << 1 | static_cast<std::uint64_t>(weight);
+        CheckAtlas();
+        const std::uint64_t key = KeyOf(weight, code, resolution, outlineSteps);
         if (const auto known = images_.find(key); known != images_.end()) return known->second;
-        return images_[key] = Rasterize(Find(weight, code), resolution, outlineSteps / kOutlineStepsPerPixel);
+        if (RasterQueue::MayDefer()) {
+            if (const GlyphImage* standIn = StandIn(weight, code, resolution, outlineSteps)) {
+                RasterQueue::Ask(this, key, {}, [this, weight, code, resolution, outlineSteps](const auto&) {
+                    CheckAtlas();
+                    const std::uint64_t key = KeyOf(weight, code, resolution, outlineSteps);
+                    if (!images_.contains(key)) Make(key, weight, code, resolution, outlineSteps);
+                });
+                return *standIn;
+            }
+        }
+        return Make(key, weight, code, resolution, outlineSteps);
     }
 
 private:
+    /// An image that has been made of a character.
+    struct Variant {
+        std::uint64_t key;
+        int resolution, outlineSteps;
+    };
+
+    static std::uint64_t CharacterKey(FontWeight weight, char32_t code) {
+        return std::uint64_t{code} << 1 | static_cast<std::uint64_t>(weight);
+    }
+
+    static std::uint64_t KeyOf(FontWeight weight, char32_t code, int resolution, int outlineSteps) {
+        return std::uint64_t{code} << 32 | static_cast<std::uint64_t>(outlineSteps) << 16 |
+               static_cast<std::uint64_t>(resolution) << 1 | static_cast<std::uint64_t>(weight);
+    }
+
+    /// Forgets the images that an emptied atlas no longer holds.
+    void CheckAtlas() {
+        if (std::exchange(atlasGeneration_, Atlas::Generation()) != Atlas::Generation()) {
+            images_.clear();
+            variants_.clear();
+            preparedLanguage_ = kNoLanguage;
+        }
+    }
+
+    const GlyphImage& Make(std::uint64_t key, FontWeight weight, char32_t code, int resolution, int outlineSteps) {
+        variants_[CharacterKey(weight, code)].push_back({key, resolution, outlineSteps});
+        return images_[key] = Rasterize(Find(weight, code), resolution, outlineSteps / kOutlineStepsPerPixel);
+    }
+
+    /// The same character at the nearest other size, with an outline as thick as can be found; null when there is
+    /// none. Its area is in ems too, so it stands in the right place, only a little soft, grainy, thin or bold.
+    const GlyphImage* StandIn(FontWeight weight, char32_t code, int resolution, int outlineSteps) const {
+        const auto variants = variants_.find(CharacterKey(weight, code));
+        if (variants == variants_.end()) return nullptr;
+        const auto ems = [](int steps, int resolution) {
+            return static_cast<float>(steps) / (static_cast<float>(resolution) * kOutlineStepsPerPixel);
+        };
+        const auto distance = [&](const Variant& variant) {
+            return std::abs(std::log(static_cast<float>(variant.resolution) / static_cast<float>(resolution))) +
+                   std::abs(ems(variant.outlineSteps, variant.resolution) - ems(outlineSteps, resolution)) *
+                       kOutlineMismatchPerEm;
+        };
+        return &images_.at(std::ranges::min(variants->second, {}, distance).key);
+    }
+
     FT_Face Open(const FontFile& file) const {
         const char* otherFolder = std::getenv(kFontFolderVariable);
         const std::string path = Format("{0}/{1}", otherFolder ? otherFolder : file.systemFolder, file.name);
@@ -150,6 +235,10 @@ private:
     std::array<FT_Face, kFiles.size()> faces_{};
     std::array<std::unordered_map<char32_t, Character>, 2> characters_;
     std::unordered_map<std::uint64_t, GlyphImage> images_;
+    /// By CharacterKey.
+    std::unordered_map<std::uint64_t, std::vector<Variant>> variants_;
+    static constexpr int kNoLanguage = -1;
+    int preparedLanguage_ = kNoLanguage;
     int atlasGeneration_ = 0;
 };
 
@@ -169,6 +258,10 @@ float Kerning(FontWeight weight, char32_t left, char32_t right) {
     FT_Vector kerning{};
     if (first.face == second.face) FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
     return static_cast<float>(kerning.x) / first.face->units_per_EM;
+}
+
+void PrepareLanguage() {
+    PerRun<Library>().PrepareLanguage();
 }
 
 const GlyphImage& Glyph(FontWeight weight, char32_t character, float pixelsPerEm, float outline) {

@@ -23,4 +23,9 @@ struct GlyphImage {
 /// Call it only while drawing.
 const GlyphImage& Glyph(FontWeight weight, char32_t character, float pixelsPerEm, float outline);
 
+/// Has an image made, a few in each frame, of every character of the current language's texts and of every
+/// printable ASCII character, in both weights, so that a label that first shows one has a stand-in at once. Call it
+/// while drawing; asking again for the same language changes nothing.
+void PrepareLanguage();
+
 }  // namespace engine::Fonts

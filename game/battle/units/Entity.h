@@ -107,6 +107,9 @@ public:
     void HurtTarget(Entity* target);
     /// Where a damage number appears.
     Vec3 OverheadPosition() const;
+    /// What it shoots, and what shows where it hits; either may be empty.
+    Template ProjectilePrefab() const { return weaponPrefab; }
+    Template HitEffectPrefab() const { return hitPrefab; }
 
     // Knock-backs, knock-ups and casts (Entity.Interruptions.cpp). They may overlap; when the last one ends, the
     // unit returns to the state it had before the first.

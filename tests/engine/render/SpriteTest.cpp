@@ -1,9 +1,12 @@
 #include "engine/render/Sprite.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RasterQueue.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -11,6 +14,22 @@ namespace {
 
 using SpriteTest = tests::EngineTest;
 using testing::HasSubstr;
+
+constexpr const char* kDot =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5"/></svg>)";
+
+float WidthInPixels(const AtlasRegion& region) {
+    return (region.uvMax.x - region.uvMin.x) * Atlas::kPageSize;
+}
+
+/// As frames that are drawn one after another, until nothing waits.
+void WorkThroughTheQueue() {
+    for (int frame = 0; frame < 1000 && RasterQueue::Waiting() > 0; ++frame) {
+        RasterQueue::Work(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(RasterQueue::Waiting(), 0);
+}
 
 TEST_F(SpriteTest, IsMeasuredAtOnceButRasterisedOnlyAsNeeded) {
     Resources::Override("sprites/kit/Panel.svg",
@@ -33,6 +52,57 @@ TEST_F(SpriteTest, IsMeasuredAtOnceButRasterisedOnlyAsNeeded) {
     EXPECT_EQ(Atlas::TakeUploads().size(), 1u);
 }
 
+TEST_F(SpriteTest, WhileAFrameIsDrawnANewScaleWaitsAndTheNearestStandsIn) {
+    Resources::Override("sprites/kit/Dot.svg", kDot);
+    const Sprite sprite = Sprite::Require("kit/Dot");
+    EXPECT_NEAR(WidthInPixels(sprite.Region(4)), 40, 1);
+    EXPECT_NEAR(WidthInPixels(sprite.Region(2)), 20, 1) << "with no painter's frame, at once";
+    {
+        const RasterQueue::Deferring drawing;
+        for (int frame = 0; frame < 3; ++frame) EXPECT_NEAR(WidthInPixels(sprite.Region(16)), 40, 1);
+        EXPECT_EQ(RasterQueue::Waiting(), 1);
+    }
+    WorkThroughTheQueue();
+    const RasterQueue::Deferring drawing;
+    EXPECT_NEAR(WidthInPixels(sprite.Region(16)), 160, 1);
+    EXPECT_EQ(RasterQueue::Waiting(), 0);
+}
+
+TEST_F(SpriteTest, APreparedSpriteFirstShowsWithoutBeingMade) {
+    Resources::Override("sprites/kit/Dot.svg", kDot);
+    Sprite::PrepareAll(1);
+    EXPECT_GT(RasterQueue::Waiting(), 1);
+    EXPECT_TRUE(Atlas::TakeUploads().empty()) << "nothing is made while the frame is drawn";
+    WorkThroughTheQueue();
+    Atlas::TakeUploads();
+
+    Sprite::PrepareAll(1.05f);
+    EXPECT_EQ(RasterQueue::Waiting(), 0) << "about the same scale again";
+    const RasterQueue::Deferring drawing;
+    EXPECT_NEAR(WidthInPixels(Sprite::Require("kit/Dot").Region(1)), 16, 1) << "no smaller than the least side";
+    EXPECT_NEAR(WidthInPixels(Sprite::Require("kit/Dot").Region(3)), 16, 1) << "a stand-in, while one is made";
+    EXPECT_TRUE(Atlas::TakeUploads().empty());
+}
+
+TEST_F(SpriteTest, ImagesSideBySideGoUpAsOneBlockWithTheirOwnPixels) {
+    const std::uint8_t first[] = {10, 10, 10, 10, 10, 10}, second[] = {20, 20, 20, 20, 20, 20, 20, 20};
+    const std::vector<std::uint8_t> tall(5 * 40, 30);
+    Atlas::AddCoverage(3, 2, first);
+    const AtlasRegion beside = Atlas::AddCoverage(4, 2, second);
+    Atlas::AddCoverage(5, 40, tall);
+
+    const std::vector<Atlas::Upload> blocks = Atlas::TakeUploads();
+    ASSERT_EQ(blocks.size(), 2u) << "the tall one has a shelf of its own";
+    const Atlas::Upload& joined = blocks[0];
+    EXPECT_EQ(joined.width, (3 + 2) + (4 + 2));
+    const auto pixel = [&](int x, int y) { return joined.rgba[(y * joined.width + x) * 4]; };
+    EXPECT_EQ(pixel(1, 1), 10);
+    EXPECT_EQ(pixel(4, 1), 0) << "a margin";
+    EXPECT_EQ(pixel(6, 2), 20);
+    EXPECT_EQ(beside.uvMin.x * Atlas::kPageSize, joined.x + 6);
+    EXPECT_EQ(blocks[1].height, 42);
+}
+
 TEST_F(SpriteTest, TheCheckNamesEachBrokenFile) {
     Resources::Override("sprites/NoSize.svg", R"(<svg viewBox="0 0 8 8"/>)");
     Resources::Override("sprites/WideBorder.svg", R"(<svg width="8" height="8" data-border="5 0 5 0"/>)");
@@ -44,7 +114,9 @@ TEST_F(SpriteTest, TheCheckNamesEachBrokenFile) {
 TEST_F(SpriteTest, AtlasImagesNeverOverlapOrLeaveTheirPage) {
     RandomStream random(1);
     const std::vector<std::uint8_t> coverage(300 * 300);
-    for (int i = 0; i < 400; ++i) Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage);
+    // Enough for two pages, whatever their size.
+    const int images = 100 * Atlas::kPageSize * Atlas::kPageSize / (1024 * 1024);
+    for (int i = 0; i < images; ++i) Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage);
     EXPECT_GT(Atlas::PageCount(), 1);
     const std::vector<Atlas::Upload> blocks = Atlas::TakeUploads();
     for (const Atlas::Upload& a : blocks) {

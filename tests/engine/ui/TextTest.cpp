@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/core/Resources.h"
+#include "engine/render/RasterQueue.h"
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/TextBlock.h"
 #include "tests/support/EngineTest.h"
@@ -33,6 +34,34 @@ TEST_F(TextTest, TextShrinksOnlyAsFarAsItMust) {
     EXPECT_NEAR(TextBlock("Recommended power", style, limits).Size().x, 195, 5.5);
     EXPECT_EQ(TextBlock(std::string(200, 'x'), style, limits).FontSize(), 12);
     EXPECT_EQ(TextBlock("Achievements", style, {.room = {200, 400}, .wrap = true, .minSize = 12}).Lines().size(), 1u);
+}
+
+TEST_F(TextTest, AGlyphAtANewSizeOrOutlineWaitsWhileTheNearestStandsIn) {
+    const auto pixelWidth = [](const Fonts::GlyphImage& glyph) {
+        return (glyph.region.uvMax.x - glyph.region.uvMin.x) * Atlas::kPageSize;
+    };
+    const auto work = [] {
+        for (int frame = 0; frame < 10'000 && RasterQueue::Waiting() > 0; ++frame) RasterQueue::Work({});
+    };
+    Fonts::PrepareLanguage();
+    EXPECT_GT(RasterQueue::Waiting(), 2 * 94) << "every printable character, in both weights";
+    work();
+    Atlas::TakeUploads();
+
+    const RasterQueue::Deferring drawing;
+    const Fonts::GlyphImage prepared = Fonts::Glyph(FontWeight::Black, U'W', 20, 0);
+    // Each wants another image, and gets the prepared one until it is made.
+    const std::pair<float, float> sizesAndOutlines[] = {{40, 0}, {20, 0.1f}, {100, 0.05f}};
+    for (const auto& [pixelsPerEm, outline] : sizesAndOutlines) {
+        const Fonts::GlyphImage& standIn = Fonts::Glyph(FontWeight::Black, U'W', pixelsPerEm, outline);
+        EXPECT_EQ(standIn.region.uvMin, prepared.region.uvMin) << pixelsPerEm << " " << outline;
+    }
+    EXPECT_TRUE(Atlas::TakeUploads().empty());
+    EXPECT_EQ(RasterQueue::Waiting(), 3);
+    work();
+    EXPECT_GT(pixelWidth(Fonts::Glyph(FontWeight::Black, U'W', 40, 0)), pixelWidth(prepared) * 1.5f);
+    EXPECT_GT(Fonts::Glyph(FontWeight::Black, U'W', 20, 0.1f).area.width, prepared.area.width);
+    EXPECT_EQ(RasterQueue::Waiting(), 0);
 }
 
 TEST_F(TextTest, AMissingFontNamesItsPackage) {

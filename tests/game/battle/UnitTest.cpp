@@ -293,4 +293,25 @@ TEST_F(UnitTest, PoolsHandOutWhatIsFreeAndGrowOnDemand) {
     EXPECT_NE(cache->GetGameObj(PoolTags::kGold), nullptr);
 }
 
+TEST_F(UnitTest, AFieldKeepsAProjectileAndAHitEffectReadyForEverySecondUnit) {
+    for (int i = 0; i < 10; ++i) Add("bow", kOurs, 2.f * static_cast<float>(i), -10);
+    for (int i = 0; i < 10; ++i) Add("mage", kTheirs, 2.f * static_cast<float>(i), 10);
+    battle_->ReservePools();
+    const int objects = Scene::ObjectCount();
+    battle_->ReservePools();
+    EXPECT_EQ(Scene::ObjectCount(), objects) << "pools that are full enough stay as they are";
+
+    CacheManager* cache = CacheManager::Instance();
+    const auto takeFive = [&](std::string_view tag, std::string_view kind, Template origin) {
+        for (int i = 0; i < 5; ++i) cache->Spawn(tag, kind, origin, {}, nullptr);
+    };
+    takeFive("Unit_Archer", CacheManager::kWeapon, cache->Archer_W);
+    takeFive("Unit_Archer", CacheManager::kHit, cache->Archer_H);
+    takeFive("Unit_Mage", CacheManager::kWeapon, cache->Mage_W);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
+    // A reused hit effect of a mage is shown larger than a new one, so that pool grows only as it did.
+    takeFive("Unit_Mage", CacheManager::kHit, cache->Mage_H);
+    EXPECT_GT(Scene::ObjectCount(), objects);
+}
+
 }  // namespace
