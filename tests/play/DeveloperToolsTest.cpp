@@ -201,6 +201,14 @@ TEST_F(DeveloperPanelTest, ABattleCanBePausedAndWonWithoutAdvancing) {
     EXPECT_EQ(player_->Saved("GK"), "8");
 }
 
+TEST_F(DeveloperPanelTest, ClosingThePanelWhilePausedLetsTheGameGoOn) {
+    player_->Tap("InspectBtn");
+    MainController::ToggleCheating();
+    const double closedAt = Time::Now();
+    player_->Wait(1);
+    EXPECT_GT(Time::Now(), closedAt);
+}
+
 TEST_F(DeveloperPanelTest, TheOverlayFollowsItsSwitchesAndDeveloperMode) {
     using zubgame::debug::DamageNumber;
     using zubgame::debug::RangeCircle;
