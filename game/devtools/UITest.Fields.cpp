@@ -137,6 +137,7 @@ void UITest::OnRangeToggle(const Toggle* control) {
 void UITest::RefreshContent() {
     PlayerData* player = PlayerData::Instance();
     ShowNumber(inputGold, player->Coin());
+    ShowNumber(inputJade, player->Jade());
     ShowNumber(inputGeneralLevel, player->CurrGeneralLevel());
     for (std::size_t i = 0; i < arrowAngles.size(); ++i) {
         ShowNumber(arrowAttrPowerup[i], GameData::Instance()->BATTLE_POWERUP[i]);
@@ -146,6 +147,7 @@ void UITest::RefreshContent() {
     if (!record) return;
     if (record->enabled) ShowNumber(inputLevel, record->nextStage);
     ShowNumber(arrowDelaytime, record->arrowAnimDelay);
+    ShowNumber(inputUnitMargin, record->shockMargin);
     for (Toggle* control : attackRangeToggles) {
         const UnitCategory* category = kRangeToggles.Find(control->Owner()->Name());
         control->SetOn(category ? record->ShowUnitAtkRng(*category) : record->showGeneralAtkRng);

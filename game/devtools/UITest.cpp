@@ -56,6 +56,11 @@ void UITest::OnDisabled() {
     for (const char* messageType : kMessageTypes) EventUtil::Unsubscribe(messageType, {this, &UITest::HandleMessage});
 }
 
+/// Closing the panel must not leave the game standing still, with no button to start it again.
+void UITest::OnDestroyed() {
+    if (inspectStarted) Time::SetScale(1);
+}
+
 void UITest::OnFirstFrame() {
     BindFields();
     BindSwitches();

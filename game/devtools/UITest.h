@@ -28,6 +28,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnFirstFrame() override;
     void HandleMessage(const Message& message);
     void SetMapMessage(std::string text);

@@ -129,6 +129,22 @@ protected:
     }
 };
 
+TEST_F(DeveloperPanelTest, ItOpensOnTheRecordAndAWinWithoutAdvancingStaysOnTheStage) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"inputLevel", "23"}, {"inputJade", "70"}, {"inputGeneralLevel", "1"}, {"inputUnitMargin", "0.12"}};
+    for (const bool reopened : {false, true}) {
+        for (const auto& [field, text] : shown) EXPECT_EQ(player_->Text(field), text) << field << reopened;
+        player_->Tap("HidePanelBtn");
+        player_->Tap("ShowPanelBtn");
+    }
+
+    player_->Tap("toggle");
+    StartBattle();
+    player_->Tap("QuickEndBtn");
+    player_->Until("ResultPanel", 5);
+    EXPECT_EQ(player_->Saved("GK"), "23");
+}
+
 TEST_F(DeveloperPanelTest, FieldsTakeGoodNumbersAndIgnoreTheRest) {
     PlayerData* record = PlayerData::Instance();
     const struct {
@@ -183,6 +199,14 @@ TEST_F(DeveloperPanelTest, ABattleCanBePausedAndWonWithoutAdvancing) {
     player_->Tap("QuickEndBtn");
     player_->Until("ResultPanel", 5);
     EXPECT_EQ(player_->Saved("GK"), "8");
+}
+
+TEST_F(DeveloperPanelTest, ClosingThePanelWhilePausedLetsTheGameGoOn) {
+    player_->Tap("InspectBtn");
+    MainController::ToggleCheating();
+    const double closedAt = Time::Now();
+    player_->Wait(1);
+    EXPECT_GT(Time::Now(), closedAt);
 }
 
 TEST_F(DeveloperPanelTest, TheOverlayFollowsItsSwitchesAndDeveloperMode) {

@@ -16,7 +16,8 @@ bool PlayerData::DebugData::ShowUnitAtkRng(UnitCategory ucat) const {
 }
 
 void PlayerData::EnableDebug(bool value) {
-    if (value && !debugData_) debugData_ = DebugData{};
+    // Until a stage is typed, a victory with advancing off leads back to the stage of this moment, not to none.
+    if (value && !debugData_) debugData_ = DebugData{.nextStage = Sav::Get(SaveDataEnum::kStage, 1)};
     if (debugData_) debugData_->enabled = value;
 }
 

@@ -34,7 +34,7 @@ public:
         bool enabled = false;
         bool goNextStage = true;    ///< Otherwise a victory leads to nextStage.
         float shockMargin = 0.12f;  ///< Least seconds between two vibrations.
-        int nextStage = 0;
+        int nextStage = 0;          ///< Starts as the stage reached when the record is made.
         bool showDamages = false;
         bool reviewMapOnebyone = false;
         bool showDamageRange = false;
