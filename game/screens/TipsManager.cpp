@@ -22,6 +22,11 @@ const Tip kTips[] = {{"AltarHighLevel", TipsManager::AltarHighLevelToggle},
 REGISTER_COMPONENT(TipsManager);
 
 void TipsManager::ShowTipItem(bool showToggle, bool twoButtons, TipType type, Action ok, Action no) {
+    // The last tip's answers go first, even when there is no tip to ask.
+    if (TipItem) {
+        for (Button* button : {TipItem->CloseBtn, TipItem->YesBtn, TipItem->NoBtn}) button->onClick.Clear();
+        TipItem->TipsText->SetText("");
+    }
     if (static_cast<std::size_t>(type) >= std::size(kTips)) return;
     CurrentType = type;
     const WindowsManager* windows = WindowsManager::_instance();
@@ -29,7 +34,6 @@ void TipsManager::ShowTipItem(bool showToggle, bool twoButtons, TipType type, Ac
     TipItem->TipsText->SetTerm(kTips[static_cast<int>(type)].term);
 
     const auto answerWith = [this](Button* button, Action action) {
-        button->onClick.Clear();
         button->onClick.Connect(this, [this, action = std::move(action)] {
             CloseTipWindow();
             if (action) action();

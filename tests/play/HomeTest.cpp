@@ -94,6 +94,17 @@ TEST_F(HomeTest, NothingIsSoldWithoutTheCoinsEvenIfAButtonLooksReady) {
     }
 }
 
+TEST_F(HomeTest, TheTopGeneralIsNotSoldAgainEvenIfItsButtonLooksReady) {
+    StartWith({.coins = kRich});
+    const int top = static_cast<int>(Tables().GeneralLevelModelList.size());
+    // Past the record, so that the button still offers the next level.
+    Sav::Set(SaveDataEnum::kGeneralLevel, top);
+    const std::int64_t coins = Coins();
+    player_->Tap("btn_Hero");
+    EXPECT_EQ(Record().CurrGeneralLevel(), top);
+    EXPECT_GE(Coins(), coins);
+}
+
 TEST_F(HomeTest, ADoubleTapBuysOnceAndABattleOrAFullBoardSellsNothing) {
     StartWith({.soldiers = 1, .cells = 4, .coins = kRich});
     player_->Tap("btn_Draw");

@@ -147,7 +147,10 @@ void MainWindow::OfferCellForVideo() {
 
 void MainWindow::HeroLevelClick() {
     PlayerData* player = PlayerData::Instance();
-    const GeneralLevelModel* next = ReadTablesManager::Instance()->GetNextGeneralData(player->CurrGeneralLevel());
+    const ReadTablesManager* tables = ReadTablesManager::Instance();
+    // At the top the next row is the last one again: its price would buy nothing.
+    if (tables->GeneralLevelMax(player->CurrGeneralLevel())) return;
+    const GeneralLevelModel* next = tables->GetNextGeneralData(player->CurrGeneralLevel());
     if (!next) return;
     if (!CanAfford(next->coinNum)) return ReportShortOfCoins();
     const Sav::Batch priceAndLevelTogether;

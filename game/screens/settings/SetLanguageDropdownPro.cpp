@@ -15,6 +15,12 @@ void SetLanguageDropdownPro::OnEnabled() {
 }
 
 void SetLanguageDropdownPro::OnValueChanged(int index) {
-    const bool chinese = dropdown_->Options()[index] == "简体中文";
+    // A dropdown with nothing chosen reports -1: that is the first option.
+    if (index < 0) {
+        index = 0;
+        dropdown_->SetValue(index);
+    }
+    const auto& options = dropdown_->Options();
+    const bool chinese = index < std::ssize(options) && options[index] == "简体中文";
     Localization::SetCurrentLanguage(chinese ? Localization::kChinese : Localization::kEnglish);
 }
