@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "game/battle/StartBattleArrow.h"
 #include "game/battle/formations/FormData.h"
 #include "game/battle/formations/FormationMaker.h"
+#include "game/foundation/player/AchievementMsg.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -135,6 +138,57 @@ TEST_F(BattleFlowTest, DefeatsAndAttemptsAreRecordedButNotInTheTutorialBattle) {
     EXPECT_FALSE(game->LastFightDefeated);
 }
 
+TEST_F(BattleFlowTest, OnlyWinsAtTheMilestoneStagesAreReportedForAttribution) {
+    struct Case {
+        int stage;
+        bool victory;
+    };
+    BootBattle();
+    for (const Case& fight : {Case{1, true}, {5, false}, {5, true}, {6, true}, {20, true}, {40, true}}) {
+        PlayerData::Instance()->SetCurrUnlockGK(fight.stage);
+        NextField();
+        FightAndEnd(fight.victory);
+    }
+    PlayerData::Instance()->SetCurrUnlockGK(5);
+    battle_->StartSpecialLevel(1, 0);
+    Start();
+    battle_->QuickEnd();
+    ASSERT_TRUE(battle_->isGameOver);
+
+    std::ifstream file(saveDir_.Path() + "/analytics.jsonl");
+    std::vector<std::string> milestones;
+    for (std::string line; std::getline(file, line);)
+        if (const std::size_t at = line.find("comeLevel_"); at != std::string::npos)
+            milestones.push_back(line.substr(at, line.find('"', at) - at));
+    EXPECT_THAT(milestones, ElementsAre("comeLevel_1", "comeLevel_5", "comeLevel_20", "comeLevel_40"));
+}
+
+TEST_F(BattleFlowTest, OnlyTheEnemiesOfANormalStagePayCoinsAndCountAsKills) {
+    BootBattle();
+    tests::MessageLog achievements(Msg::kAchievement);
+    for (const bool special : {false, true}) {
+        SCOPED_TRACE(special ? "special" : "normal");
+        if (special) battle_->StartSpecialLevel(1, 0);
+        Start();
+        GameData* game = GameData::Instance();
+        game->CurrFightGotGold = 0;
+        const int before = achievements.Count();
+        Entity* enemy = battle_->enemies[0];
+        enemy->TakeDamage(enemy->health.hp);
+        Advance(1.1);
+
+        const std::vector<AchievementMsg> sent = achievements.Data<AchievementMsg>();
+        const auto kills = std::ranges::count_if(sent.begin() + before, sent.end(), [](const AchievementMsg& message) {
+            return message.behavior == "kill" && message.target == "monster";
+        });
+        EXPECT_EQ(kills, special ? 0 : 1);
+        EXPECT_EQ(game->CurrFightGotGold > 0, !special);
+        battle_->QuickEnd();
+        Advance(2.1);
+        NextField();
+    }
+}
+
 TEST_F(BattleFlowTest, EnemyGeneralsComeAfterStageFiveAndStopAtTheTopLevel) {
     BootBattle();
     for (const auto& [stage, level] : {std::pair{5, 0}, {6, 6}, {700, 500}}) {
@@ -206,6 +260,23 @@ TEST_F(BattleFlowTest, WavesComeOnTimeOrEarlyAndReuseASinglePointAndType) {
         EXPECT_EQ(battle_->enemies.Count(), coming);
     }
     EXPECT_TRUE(battle_->isGameOver);
+}
+
+TEST_F(BattleFlowTest, NoWaveComesFromThePointOrWithTheTypeOfTheWaveBefore) {
+    BootBattle();
+    const std::vector<Ref<SceneObject>> points = BattleController::GetCurrentSpawnTransform(std::vector{1, 2, 3});
+    const std::vector<std::string> types{"sword", "gun", "bow"};
+    std::optional<std::pair<Vec3, UnitCategory>> previous;
+    for (int wave = 0; wave < 40; ++wave) {
+        battle_->CreateEnemyForSpecialLevel(points, types, 1, 1, EnemyMapController::RandomEnemyMaterial(), 0);
+        const Entity* soldier = battle_->EnemyParent->Children().back()->GetComponent<Entity>();
+        const std::pair current{soldier->Owner()->Position(), soldier->unitCat};
+        if (previous) {
+            EXPECT_NE(current.first, previous->first) << wave;
+            EXPECT_NE(current.second, previous->second) << wave;
+        }
+        previous = current;
+    }
 }
 
 TEST_F(BattleFlowTest, LosingTheLastUnitBetweenWavesIsADefeat) {
