@@ -12,6 +12,8 @@ namespace zubdemo::vorn {
 namespace {
 
 constexpr float kRadius = 0.1f;
+/// Closer than this, a shot starts where it ends, and flies as if over the length below.
+constexpr float kNoDistance = 1e-10f;
 constexpr float kShortestFlight = 1e-4f;
 /// How far along the way the curve's control point lies.
 constexpr float kControlPointShare = 0.32f;
@@ -38,7 +40,8 @@ void Projectile::Launch(Vec3 endPosition) {
     endPos = endPosition;
     timeElapsed = 0;
 
-    const float distance = std::max(glm::distance(startPos, endPos), kShortestFlight);
+    float distance = glm::distance(startPos, endPos);
+    if (distance < kNoDistance) distance = kShortestFlight;
     lifeTime = distance / speed;
     ctrlPos = Lerp(startPos, endPos, kControlPointShare);
     ctrlPos.y = distance * curveHeightRate;
