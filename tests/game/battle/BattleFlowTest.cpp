@@ -113,6 +113,51 @@ TEST_F(BattleFlowTest, ABattleEndsOnceAndTheNextFieldFollowsInOrder) {
                 ElementsAre("start-battle", "victory", "bf-cleared", "prepare", "prepare-end"));
 }
 
+TEST_F(BattleFlowTest, AWinIsAnnouncedAfterTwoSecondsAndAChallengeWonAfterEightWithItsGoldBoxAtTwo) {
+    BootBattle();
+    for (const bool special : {false, true}) {
+        SCOPED_TRACE(special ? "challenge" : "stage");
+        if (special) battle_->StartSpecialLevel(1, 0);
+        Start();
+        battle_->QuickEnd();
+        const int before = Heard(GameEvt::kVictory);
+        Advance(1.9);
+        EXPECT_FALSE(Scene::Find("GoldBox(Clone)"));
+        EXPECT_EQ(Heard(GameEvt::kVictory), before);
+        Advance(0.2);
+        EXPECT_EQ(Scene::Find("GoldBox(Clone)") != nullptr, special);
+        EXPECT_EQ(Heard(GameEvt::kVictory), before + !special);
+        if (special) {
+            Advance(5.8);
+            EXPECT_EQ(Heard(GameEvt::kVictory), before);
+            Advance(0.2);
+            EXPECT_EQ(Heard(GameEvt::kVictory), before + 1);
+        }
+        NextField();
+    }
+}
+
+TEST_F(BattleFlowTest, AResetClearsTheFieldAfterAFifthOfASecondAndPreparesTheNextAfterHalfASecond) {
+    BootBattle();
+    Start();
+    battle_->QuickEnd();
+    Advance(2.1);
+    battle_->OnDrawCallBack();
+    Advance(0.15);
+    EXPECT_GT(battle_->entities.Count(), 0);
+    EXPECT_TRUE(battle_->GameResultStarted());
+    Advance(0.1);
+    EXPECT_EQ(battle_->entities.Count(), 0);
+    EXPECT_FALSE(battle_->battleFieldInited);
+    EXPECT_FALSE(battle_->GameResultStarted());
+    Advance(0.2);
+    EXPECT_EQ(Heard(GameEvt::kFieldCleared), 0);
+    Advance(0.1);
+    EXPECT_EQ(Heard(GameEvt::kFieldCleared), 1);
+    EXPECT_EQ(Heard(GameEvt::kPrepareEnd), 1);
+    EXPECT_TRUE(battle_->battleFieldInited);
+}
+
 TEST_F(BattleFlowTest, DefeatsAndAttemptsAreRecordedButNotInTheTutorialBattle) {
     BootBattle();
     GameData* game = GameData::Instance();
