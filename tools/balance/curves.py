@@ -59,7 +59,9 @@ def card_price(draw):
 
 
 def cell_price(order):
-    return rounded(through([(5, 50), (8, 140), (12, 400), (20, 1400), (28, 3600), (36, 8000)], order))
+    """The twelfth cell opens the altar. Steep up to it, so that the coins of videos and challenges do not open it early."""
+    return rounded(through([(5, 50), (8, 140), (9, 240), (10, 400), (11, 650), (12, 1000), (20, 1400), (28, 3600),
+                            (36, 8000)], order))
 
 
 def general_price(level):
