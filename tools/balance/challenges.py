@@ -23,6 +23,9 @@ LADDER = [
 ]
 # The shares of the stage's strength that go to the map's army, to the bosses, and to each wave.
 SHARES = {BOSS: (0.5, 0.5, 0), HERO: (0.3, 0, 0), RAID: (0.4, 0.2, 0.25)}
+# A rival's hit points and attack, as shares of those of a general of the stage's level. Only the generals fight a duel:
+# the rival outlasts more than it outhits, so that the duel can be watched, and is won by that general after a miss.
+RIVAL_HP, RIVAL_ATTACK = 1.15, 0.65
 BOSS_SPACING = 7
 WAVES, WAVE_SECONDS = 3, 7
 LARGEST_WAVE = 30
@@ -39,7 +42,9 @@ class Challenge:
     def boss_stats(self, boss):
         """Hit points and attack. Rivals together are a little weaker than a general of the stage's level."""
         if self.mode == HERO:
-            return [round(value * 0.9 / len(self.bosses) ** 0.8) for value in curves.general_stats(self.stage)]
+            hp, attack = curves.general_stats(self.stage)
+            together = len(self.bosses) ** 0.8
+            return round(hp * RIVAL_HP / together), round(attack * RIVAL_ATTACK / together)
         strength = self.strength * SHARES[self.mode][1] / len(self.bosses)
         sword = curves.SOLDIERS["sword"]
         # Armies grow in number too, and a skill hits many at once, so the blow must grow slower than the strength.
