@@ -84,7 +84,7 @@ def print_table(style, last_stage, runs):
 
 def print_outliers(runs):
     """The battles, of challenges too, that miss the aim, and so what to tune next."""
-    outside = [f"{b.kind} {b.number:.0f} (seed {seed}, {b.seconds:.0f} s, {'won' if b.won else 'lost'}, arrow {b.arrow})"
+    outside = [f"{b.kind} {b.number:.0f} (seed {seed}, {b.seconds:.1f} s, {'won' if b.won else 'lost'}, arrow {b.arrow})"
                for seed, run in runs.items() for b in run.battles if not 8 <= b.seconds <= 45]
     print("\nOutside 8 to 45 s: " + (", ".join(outside) or "none") + ".")
 
