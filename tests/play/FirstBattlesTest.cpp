@@ -1,8 +1,6 @@
 #include <set>
 
-#include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
-#include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/FollowHand.h"
@@ -13,13 +11,7 @@ class FirstBattlesTest : public tests::PlayTest {
 protected:
     /// Stops the arrow at the power level, 0 being perfect and 3 a miss. True for a victory.
     bool Fight(int level) {
-        const SceneObject& arrow = player_->Require("trfArrow");
-        const auto pointsAtLevel = [&] {
-            const float turn = arrow.LocalEuler().z;
-            return GameData::Instance()->GetArrowPowerupLevel(std::min(turn, 360 - turn)) == level;
-        };
-        EXPECT_TRUE(player_->WaitFor([&] { return !pointsAtLevel(); }, 2) && player_->WaitFor(pointsAtLevel, 2));
-        player_->Tap("FightButton");
+        FightAtArrowLevel(level);
         const BattleController* battle = BattleController::Instance();
         powerups_.insert(battle->CurrPowerup());
         EXPECT_TRUE(player_->WaitFor([&] { return battle->GameResultStarted(); }, 60));

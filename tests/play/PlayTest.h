@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/GameData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FinishedGuides.h"
 #include "tools/playtest/Player.h"
@@ -36,6 +39,17 @@ protected:
     }
     /// Only what had reached the disk is left.
     void KillAndRestart() { Start(); }
+
+    /// Taps the fight button as the start arrow points at the power level, 0 being a perfect stop and 3 a miss.
+    void FightAtArrowLevel(int level) {
+        const engine::SceneObject& arrow = player_->Require("trfArrow");
+        const auto pointsAtLevel = [&] {
+            const float turn = arrow.LocalEuler().z;
+            return zubdemo::vorn::GameData::Instance()->GetArrowPowerupLevel(std::min(turn, 360 - turn)) == level;
+        };
+        EXPECT_TRUE(player_->WaitFor([&] { return !pointsAtLevel(); }, 2) && player_->WaitFor(pointsAtLevel, 2));
+        player_->Tap("FightButton");
+    }
 
     /// Closes the video that has just been asked for after so long. By default it is seen whole.
     void WatchVideo(double seconds = kWholeVideo) {

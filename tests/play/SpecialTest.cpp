@@ -163,6 +163,24 @@ TEST_F(SpecialTest, EachKindIsWonPaysItsRewardOnceAndLeadsOnToTheNext) {
     }
 }
 
+/// Only the generals fight a duel, and one of the level that the carousel advises wins it even after a missed arrow.
+TEST_F(SpecialTest, EveryDuelIsWonAtTheAdvisedLevelWhereverTheArrowStops) {
+    constexpr int kPerfectStop = 0, kMiss = 3;
+    StartAt(1, 1);
+    const std::vector<SpacialMapData> rows = Rows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].type != LevelType::kHero) continue;
+        for (const int arrowLevel : {kPerfectStop, kMiss}) {
+            SCOPED_TRACE(Format("challenge {0}, arrow level {1}", index + 1, arrowLevel));
+            StartAt(static_cast<int>(index) + 1, rows[index].advicePower);
+            EnterChallenge();
+            FightAtArrowLevel(arrowLevel);
+            ASSERT_TRUE(player_->WaitFor([] { return Battle().GameResultStarted(); }, kLongestBattle));
+            EXPECT_EQ(Battle().enemies.Count(), 0);
+        }
+    }
+}
+
 TEST_F(SpecialTest, RewardIsPaidOnceWhenTheGameIsLeftAtAnyMomentAfterTheWin) {
     for (const double seconds : {0.0, 4.0, 7.2, 13.0}) {
         SCOPED_TRACE(seconds);

@@ -7,8 +7,10 @@ import curves
 HALF_WIDTH = 7
 MAX_DEPTH = 18
 LARGEST_ARMY = 180
-# Armies up to this size stand on every other cell, so that each figure can be seen.
+# Armies up to this size stand on every other cell, so that each figure can be seen, and this many rows further back,
+# so that a battle against so few still lasts long enough to be watched.
 LOOSE_ARMY = 24
+LOOSE_ARMY_ROWS_BACK = 4
 
 
 # A shape ranks the cells of the right half: an army of `count` takes the lowest. None leaves a cell empty.
@@ -63,7 +65,8 @@ def places(shape, count):
             cells.append((0, depth))
     cells += [(0, depth) for depth in range(MAX_DEPTH) if (0, depth) not in cells][: count - len(cells)]
     front = min(depth for _, depth in cells)
-    return sorted(((x * step, (depth - front) * step) for x, depth in cells), key=lambda c: (c[1], abs(c[0]), c[0]))
+    back = LOOSE_ARMY_ROWS_BACK if count <= LOOSE_ARMY else 0
+    return sorted(((x * step, (depth - front) * step + back) for x, depth in cells), key=lambda c: (c[1], abs(c[0]), c[0]))
 
 
 def levels_for(strength, count):

@@ -6,11 +6,12 @@ import curves
 
 BOSS, HERO, RAID = 1, 2, 3
 
-# `hp` and `attack` are factors on a level-1 sword's, for each point of strength.
+# `hp` and `attack` are factors on a level-1 sword's, for each point of strength. A boss that hits harder and falls
+# sooner keeps a fight short, lost or won: one with more hit points took up to a minute.
 Boss = namedtuple("Boss", "model term skill hp attack speed interval reach splash scale")
-BRUTE = Boss("Boss_Axe_1", "Brute", 1, hp=2.2, attack=0.22, speed=3.4, interval=1.6, reach=3, splash=3, scale=1.6)
-LICH = Boss("Boss_Mage_1", "Lich", 2, hp=1.7, attack=0.22, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
-SHAMAN = Boss("Boss_Mage_2", "Shaman", 3, hp=1.6, attack=0.16, speed=3, interval=1.8, reach=8, splash=1.6, scale=1.6)
+BRUTE = Boss("Boss_Axe_1", "Brute", 1, hp=1.6, attack=0.25, speed=3.4, interval=1.6, reach=3, splash=3, scale=1.6)
+LICH = Boss("Boss_Mage_1", "Lich", 2, hp=1.25, attack=0.25, speed=3, interval=1.8, reach=6, splash=2, scale=1.6)
+SHAMAN = Boss("Boss_Mage_2", "Shaman", 3, hp=1.15, attack=0.18, speed=3, interval=1.8, reach=8, splash=1.6, scale=1.6)
 RIVAL = Boss("EnemyGeneral", "Rival", 1, hp=0, attack=0, speed=4, interval=1, reach=2, splash=0, scale=1.15)
 
 # id, seconds between casts, range, type, damage factor of the buff, of the blow, fly, knock-back distance, cast time
@@ -23,6 +24,12 @@ LADDER = [
 ]
 # The shares of the stage's strength that go to the map's army, to the bosses, and to each wave.
 SHARES = {BOSS: (0.5, 0.5, 0), HERO: (0.3, 0, 0), RAID: (0.4, 0.2, 0.25)}
+# A rival's hit points and attack, as shares of those of a general of the stage's level. Only the generals fight a duel:
+# the rival outlasts more than it outhits, so that the duel can be watched, and is won by that general after a miss.
+RIVAL_HP, RIVAL_ATTACK = 1.15, 0.65
+# The power that the carousel advises against bosses, as a share of the stage's army's. An army of only the stage's
+# power lost one try in three.
+ADVICE = 1.2
 BOSS_SPACING = 7
 WAVES, WAVE_SECONDS = 3, 7
 LARGEST_WAVE = 30
@@ -39,7 +46,9 @@ class Challenge:
     def boss_stats(self, boss):
         """Hit points and attack. Rivals together are a little weaker than a general of the stage's level."""
         if self.mode == HERO:
-            return [round(value * 0.9 / len(self.bosses) ** 0.8) for value in curves.general_stats(self.stage)]
+            hp, attack = curves.general_stats(self.stage)
+            together = len(self.bosses) ** 0.8
+            return round(hp * RIVAL_HP / together), round(attack * RIVAL_ATTACK / together)
         strength = self.strength * SHARES[self.mode][1] / len(self.bosses)
         sword = curves.SOLDIERS["sword"]
         # Armies grow in number too, and a skill hits many at once, so the blow must grow slower than the strength.
@@ -61,7 +70,7 @@ class Challenge:
         positions = [value for i in range(count) for value in (round((i - (count - 1) / 2) * BOSS_SPACING), 0)]
         kinds = [kind for kind, soldier in curves.SOLDIERS.items() if soldier.unlock_stage <= self.stage]
         waves = (WAVE_SECONDS, WAVES) if self.mode == RAID else (0, 0)
-        advice = self.stage if self.mode == HERO else round(armies.army_power(armies.stage_army(self.stage)), -2)
+        advice = self.stage if self.mode == HERO else int(round(ADVICE * armies.army_power(armies.stage_army(self.stage)), -2))
         term = "Raid" if self.mode == RAID else self.bosses[0].term
         return (self.id, self.mode, self.id, self.boss_ids, positions, [1, 2, 3, 4, 5, 6], *waves, kinds, *self.wave(),
                 advice, 1, curves.rounded(5 * curves.card_price(2 * self.stage)), f"D_BossName_{term}", f"D_BossDes_{term}")

@@ -82,6 +82,13 @@ def print_table(style, last_stage, runs):
         print(f"| {title} | " + " | ".join(str(measure(run)) for run in runs.values()) + " |")
 
 
+def print_outliers(runs):
+    """The battles, of challenges too, that miss the aim, and so what to tune next."""
+    outside = [f"{b.kind} {b.number:.0f} (seed {seed}, {b.seconds:.1f} s, {'won' if b.won else 'lost'}, arrow {b.arrow})"
+               for seed, run in runs.items() for b in run.battles if not 8 <= b.seconds <= 45]
+    print("\nOutside 8 to 45 s: " + (", ".join(outside) or "none") + ".")
+
+
 def print_course(runs, step):
     """How the army grows, as the mean of the runs, and where it has a hard time."""
     print("\n| stages | minute | power | cells | general | cards | % lost | battle, s |\n" + "|---" * 8 + "|")
@@ -117,6 +124,7 @@ def main():
             errors += [f"{style}, seed {seed}: {run.error}" for seed, run in runs.items() if run.error]
             runs = {seed: run for seed, run in runs.items() if stages(run)}
             print_table(style, stage, runs)
+            print_outliers(runs)
             if arguments.course:
                 print_course(runs, arguments.course)
     print_duels()
