@@ -88,12 +88,14 @@ TEST_F(SpecialTest, OnlyTheChallengeReachedIsDescribedAndTheHeroDuelAdvisesALeve
     struct Entry {
         int place;
         bool passed, locked, boss;
-        const char* power;
+        std::string power;
     };
-    const Entry entries[] = {{1, true, false, true, "Advised power:81600"},
-                             {2, false, false, true, "Advised general: LV.18"},
-                             {3, false, true, false, "Advised power:260200"}};
     StartAt(2, 1);
+    const std::vector<SpacialMapData> rows = Rows();
+    ASSERT_EQ(rows[1].type, LevelType::kHero);
+    const Entry entries[] = {{1, true, false, true, Format("Advised power:{0}", rows[0].advicePower)},
+                             {2, false, false, true, Format("Advised general: LV.{0}", rows[1].advicePower)},
+                             {3, false, true, false, Format("Advised power:{0}", rows[2].advicePower)}};
     OpenCarousel();
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.place);
