@@ -20,6 +20,7 @@ constexpr double kOneStep = 1.0 / Time::kStepsPerSecond;
 constexpr int kDrawnFrames = 3 * Time::kStepsPerSecond;
 constexpr int kWatchedSteps = 2 * Time::kStepsPerSecond;
 constexpr int kStepsBeforeTap = Time::kStepsPerSecond;
+constexpr int kDrawnBattleSteps = Time::kStepsPerSecond;
 constexpr double kLongestBattle = 120;
 
 const GraphicsOptions kOffscreen{.title = "bench", .visible = false};
@@ -116,17 +117,22 @@ double LongestStepAfterTap(Player& player, const std::string& button, Graphics* 
     return longest;
 }
 
-void TimeTap(benchmark::State& state, Player& player, const std::string& button) {
-    std::optional<Graphics> graphics;
-    if (state.range(0)) graphics.emplace(kOffscreen);
-    for (auto _ : state) state.SetIterationTime(LongestStepAfterTap(player, button, graphics ? &*graphics : nullptr));
+/// Drawn if the benchmark's argument asks for it.
+std::optional<Graphics> GraphicsFor(const benchmark::State& state) {
+    if (state.range(0)) return std::optional<Graphics>(std::in_place, kOffscreen);
+    return std::nullopt;
+}
+
+void TimeTap(benchmark::State& state, Player& player, const std::string& button, Graphics* graphics) {
+    for (auto _ : state) state.SetIterationTime(LongestStepAfterTap(player, button, graphics));
 }
 
 void FirstOpening(benchmark::State& state, const char* button) {
     Player player = Start(kMiddling);
     player.Wait(3);
     const std::vector<std::string> home = player.Tappable();
-    TimeTap(state, player, button);
+    std::optional<Graphics> graphics = GraphicsFor(state);
+    TimeTap(state, player, button, graphics ? &*graphics : nullptr);
     if (player.Tappable() == home) state.SkipWithError("no window opened");
 }
 
@@ -139,14 +145,21 @@ BENCHMARK_CAPTURE(FirstOpening, settings, "btn_Options")->Apply(AsOneStep);
 BENCHMARK_CAPTURE(FirstOpening, achievements, "btn_Achievement")->Apply(AsOneStep);
 BENCHMARK_CAPTURE(FirstOpening, altar, "Altar(Clone)")->Apply(AsOneStep);
 
-/// Leaving the largest battle's result clears its field and prepares the next.
+/// Leaving the largest battle's result clears its field and prepares the next. Drawn, the battle's first second is
+/// drawn in the same window, as in the game: the painter's buffers and the driver's grow to hold the largest picture
+/// then. Otherwise the new field's first frame would pay for that growth, some 2,300 page faults.
 void PrepareField(benchmark::State& state) {
     Player player = Start(kLargest);
     player.Wait(3);
+    std::optional<Graphics> graphics = GraphicsFor(state);
     player.Tap("FightButton");
+    if (graphics) {
+        player.WaitFor([] { return BattleController::Instance()->battleStarted; }, 5);
+        for (int step = 0; step < kDrawnBattleSteps; ++step) StepAndDraw(player, *graphics);
+    }
     player.Until("btn_GoAhead", kLongestBattle);
     player.Wait(3);
-    TimeTap(state, player, "btn_GoAhead");
+    TimeTap(state, player, "btn_GoAhead", graphics ? &*graphics : nullptr);
     if (!BattleController::Instance()->battleFieldInited) state.SkipWithError("no field was prepared");
 }
 BENCHMARK(PrepareField)->Apply(AsOneStep);
