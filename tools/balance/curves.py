@@ -44,8 +44,9 @@ def rounded(price):
 
 def enemy_strength(stage):
     """Of a stage's map, without the enemy general. Every fifth stage is a wall, and the next a breather."""
-    # Stage 1 is as strong as the general and two swords can still beat after a missed arrow.
-    trend = through([(1, 3.3), (2, 7), (3, 9.5), (4, 11.5), (5, 19.5), (7, 30), (10, 72), (20, 110), (60, 282), (160, 670), (260, 930)], stage)
+    # Stage 1 is as strong as the general and two swords can still beat after a missed arrow, and stage 2 as the army
+    # of a player who has followed the tutorial and bought one card more. A perfect arrow ends them in 6 to 8 s.
+    trend = through([(1, 3.3), (3, 5), (4, 8), (5, 19.5), (7, 30), (10, 72), (20, 110), (60, 282), (160, 670), (260, 930)], stage)
     return trend * {0: 1.1, 1: 0.94}.get(stage % 5, 1) if stage > 4 else trend
 
 
