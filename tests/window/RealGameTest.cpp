@@ -140,7 +140,7 @@ protected:
             Require(stage == 1 || glm::distance(goAhead, route.goAhead) < 1, "the same result screen");
             route.goAhead = goAhead;
             player_->Tap(route.goAhead);
-            Require(player_->Saved("GK") == std::to_string(stage + 1), "a victory");
+            Require(player_->Saved("GK") == std::to_string(stage + 1), Format("a victory at stage {0}", stage));
             ExpectNothingHappensAt(route.goAhead, "the result's way on after it closed");
         }
 
@@ -205,7 +205,7 @@ protected:
         for (const char* key : {"SOLDIERS", "GK", "gust"}) seen.push_back(player_->Saved(key).value_or("null"));
         return seen;
     }
-    static void Require(bool holds, const char* what) {
+    static void Require(bool holds, std::string_view what) {
         if (!holds) throw std::runtime_error(Format("the rehearsal did not reach {0}", what));
     }
 

@@ -46,7 +46,7 @@ def enemy_strength(stage):
     """Of a stage's map, without the enemy general. Every fifth stage is a wall, and the next a breather."""
     # Stage 1 is as strong as the general and two swords can still beat after a missed arrow, and stage 2 as the army
     # of a player who has followed the tutorial and bought one card more. A perfect arrow ends them in 6 to 8 s.
-    trend = through([(1, 3.3), (3, 5), (4, 8), (5, 19.5), (7, 30), (10, 72), (20, 110), (60, 282), (160, 670), (260, 930)], stage)
+    trend = through([(1, 3), (3, 5), (4, 8), (5, 19.5), (7, 30), (10, 72), (20, 110), (60, 282), (160, 670), (260, 930)], stage)
     return trend * {0: 1.1, 1: 0.94}.get(stage % 5, 1) if stage > 4 else trend
 
 
@@ -61,7 +61,7 @@ def card_price(draw):
 
 def cell_price(order):
     """The twelfth cell opens the altar. Steep up to it, so that the coins of videos and challenges do not open it early."""
-    return rounded(through([(5, 50), (8, 140), (9, 240), (10, 400), (11, 650), (12, 1000), (20, 1400), (28, 3600),
+    return rounded(through([(5, 50), (8, 140), (9, 300), (10, 500), (11, 800), (12, 1250), (20, 1400), (28, 3600),
                             (36, 8000)], order))
 
 
