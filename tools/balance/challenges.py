@@ -30,6 +30,11 @@ RIVAL_HP, RIVAL_ATTACK = 1.15, 0.65
 # The power that the carousel advises against bosses, as a share of the stage's army's. An army of only the stage's
 # power lost one try in three.
 ADVICE = 1.2
+# Challenges whose bosses have fewer hit points and hit harder than the ladder gives them, as factors on both. There
+# the army spends itself on the map's soldiers or the waves first, and after a missed arrow its last few chipped at
+# bosses that still had most of their hit points: the battle, mostly lost, ran to 50 or 60 s. Fewer hit points alone
+# did not shorten it, since a lost fight lasts as long as the bosses take to fell the army.
+SHARPER = {number: (0.6, 2.0) for number in (7, 8, 12, 14, 15)}
 BOSS_SPACING = 7
 WAVES, WAVE_SECONDS = 3, 7
 LARGEST_WAVE = 30
@@ -51,8 +56,10 @@ class Challenge:
             return round(hp * RIVAL_HP / together), round(attack * RIVAL_ATTACK / together)
         strength = self.strength * SHARES[self.mode][1] / len(self.bosses)
         sword = curves.SOLDIERS["sword"]
+        hp_factor, attack_factor = SHARPER.get(self.id, (1, 1))
         # Armies grow in number too, and a skill hits many at once, so the blow must grow slower than the strength.
-        return round(sword.hp * boss.hp * strength), round(sword.attack * (1 + boss.attack * 1.6 * strength**0.75))
+        attack = sword.attack * (1 + boss.attack * 1.6 * strength**0.75)
+        return round(sword.hp * boss.hp * strength * hp_factor), round(attack * attack_factor)
 
     def boss_rows(self):
         for boss_id, boss in zip(self.boss_ids, self.bosses):
