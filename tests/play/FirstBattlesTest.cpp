@@ -27,6 +27,15 @@ protected:
     void AwaitHand() {
         ASSERT_TRUE(player_->WaitFor([&] { return playtest::IsHandShown(*player_); }, 15));
     }
+    /// From an empty save, to the home screen of stage 1 with the free card on the board.
+    void LoseTheTutorialAndTakeTheFreeCard(int level) {
+        Start();
+        AwaitHand();
+        EXPECT_FALSE(Fight(level));
+        ASSERT_TRUE(playtest::FollowHand(*player_, 15)) << "the free card";
+        player_->Wait(3);
+        ASSERT_EQ(PlayerData::Instance()->SoldierModels().size(), 2u);
+    }
 
     std::set<float> powerups_;
 };
@@ -35,12 +44,7 @@ TEST_F(FirstBattlesTest, TheTutorialIsLostAndStageOneIsWonWhereverTheArrowStops)
     options_.saveDir = {};
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        Start();
-        AwaitHand();
-        EXPECT_FALSE(Fight(level));
-        ASSERT_TRUE(playtest::FollowHand(*player_, 15)) << "the free card";
-        player_->Wait(3);
-        ASSERT_EQ(PlayerData::Instance()->SoldierModels().size(), 2u);
+        ASSERT_NO_FATAL_FAILURE(LoseTheTutorialAndTakeTheFreeCard(level));
         EXPECT_TRUE(Fight(level));
         EXPECT_EQ(std::ssize(powerups_), level + 1) << "both presses must have met the level";
     }
@@ -51,11 +55,7 @@ TEST_F(FirstBattlesTest, AfterTheMergeLessonOneMoreCardWinsStageTwoWhereverTheAr
     options_.saveDir = {};
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        Start();
-        AwaitHand();
-        EXPECT_FALSE(Fight(level));
-        ASSERT_TRUE(playtest::FollowHand(*player_, 15)) << "the free card";
-        player_->Wait(3);
+        ASSERT_NO_FATAL_FAILURE(LoseTheTutorialAndTakeTheFreeCard(level));
         ASSERT_TRUE(Fight(level));
         GoOn();
         ASSERT_TRUE(playtest::FollowHand(*player_, 15)) << "the merge";
