@@ -3,7 +3,6 @@
 #include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/camera/CameraMultitarget.h"
 #include "game/board/DropEffectController.h"
 #include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
@@ -18,9 +17,6 @@ namespace {
 /// The price shows from the second of these, and goes again on the way back between them.
 constexpr float kNearAltarX = 5.5f;
 constexpr float kOverAltarX = 7.5f;
-/// After an answer the camera takes in the whole field again.
-constexpr float kWideFieldOfView = 30;
-constexpr float kZoomOutTime = 1;
 
 AltarItem* Altar() {
     return zubdemo::vorn::BattleController::Instance()->AltarItem_;
@@ -113,7 +109,7 @@ void PlayerDrapScene::AskPanelClickOK() {
     if (!currentAskDeleteSoldier || !DeleteThisSoldier(currentAskDeleteSoldier)) return AskPanelClickNO();
     EndQuestion();
     // The altar keeps the camera still while the price rises, but not at the close-up of the drag.
-    zubdemo::vorn::BattleController::Instance()->battleCamera->ZoomTo(kWideFieldOfView, kZoomOutTime);
+    AltarItem::ZoomOutToTheField();
 }
 
 void PlayerDrapScene::AskPanelClickNO() {

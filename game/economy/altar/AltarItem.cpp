@@ -118,7 +118,11 @@ void AltarItem::SetCameraMultiTargetObjectiveEnable(bool isEnable) {
     // Picking the piece up stopped the rig's travel; it must get that back too, or it stands still all through the
     // battle.
     battle->SetEnemysCamereFollow(isEnable, /*isPause=*/!isEnable);
-    if (isEnable) battle->battleCamera->ZoomTo(kWideFieldOfView, kZoomOutTime);
+    if (isEnable) ZoomOutToTheField();
+}
+
+void AltarItem::ZoomOutToTheField() {
+    BattleController::Instance()->battleCamera->ZoomTo(kWideFieldOfView, kZoomOutTime);
 }
 
 void AltarItem::OnFrame() {

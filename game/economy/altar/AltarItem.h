@@ -32,6 +32,8 @@ public:
     void HideSelf();
     /// Has the camera follow its targets again and zoom out, or stand still.
     static void SetCameraMultiTargetObjectiveEnable(bool isEnable);
+    /// From the close-up of a drag back to the whole field.
+    static void ZoomOutToTheField();
 
     void OnAnimationEvent(std::string_view name) override;
 
