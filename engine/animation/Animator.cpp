@@ -41,9 +41,14 @@ void Animator::Describe(Fields& fields) {
     fields.Required("set", set);
     fields.Optional("speed", speed_);
     fields.Check(speed_ >= 0, "expected a speed of 0 or more");
-    if (!Resources::Exists("animators/" + set.AsString() + ".json"))
-        set.Fail(Format("there is no file animators/{0}.json", set.AsString()));
-    set_ = &AnimationSet::Load(set.AsString());
+    // Only a set that cannot be read is looked for: the largest field makes a thousand animators of sets read already.
+    try {
+        set_ = &AnimationSet::Load(set.AsString());
+    } catch (const ContentError&) {
+        if (!Resources::Exists("animators/" + set.AsString() + ".json"))
+            set.Fail(Format("there is no file animators/{0}.json", set.AsString()));
+        throw;
+    }
 }
 
 void Animator::OnAttached() {

@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/GlPainter.h"
 #include "engine/render/RasterQueue.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
@@ -196,6 +197,8 @@ void Graphics::DrawFrame() {
         device_->lastFrame = device_->painter->DrawFrame(device_->Area());
     }
     RasterQueue::Work(kRasterTimePerFrame);
+    // Only once the images are made: reading the largest template takes some 6 ms.
+    if (RasterQueue::Waiting() == 0) Template::LoadNextAhead();
 }
 
 void Graphics::Present() {

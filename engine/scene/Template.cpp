@@ -1,8 +1,10 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Format.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Assembler.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ SceneObject* BuildCopy(const Blueprint* blueprint, SceneObject* parent) {
     if (!blueprint) detail::ThrowDeadReference("an empty template cannot be instantiated");
     return Assembler::BuildCopy(*blueprint, parent);
 }
+
+struct WantedAhead {
+    std::deque<std::string> paths;
+};
 
 void BuildAndDiscard(std::span<const Blueprint> blueprints) {
     for (SceneObject* root : Assembler::Build(blueprints, nullptr)) root->DestroyNow();
@@ -26,6 +32,22 @@ Template Template::Load(std::string_view path) {
 Template Template::Require(std::string_view path) {
     if (const Template loaded = Load(path)) return loaded;
     throw ContentError(Format("templates/{0}.json: the file is missing", path));
+}
+
+void Template::LoadAhead(std::string_view path) {
+    PerRun<WantedAhead>().paths.emplace_back(path);
+}
+
+void Template::LoadNextAhead() {
+    std::deque<std::string>& paths = PerRun<WantedAhead>().paths;
+    if (paths.empty()) return;
+    const std::string path = std::move(paths.front());
+    paths.pop_front();
+    try {
+        Blueprints::LoadTemplate(path);
+    } catch (const ContentError&) {
+        // Nothing is kept of a broken file, so its first use meets the same error.
+    }
 }
 
 const std::string& Template::Name() const {

@@ -22,6 +22,12 @@ public:
     static Template Load(std::string_view path);
     /// Throws a ContentError for a missing file too.
     static Template Require(std::string_view path);
+    /// Asks for the file to be read ahead of its first use, which then only builds the copy. A drawn game reads such
+    /// files one at a time after its frames; one that is not drawn reads each when it is first used, as any other.
+    static void LoadAhead(std::string_view path);
+    /// Reads the file that was asked for ahead the longest time ago, if any. For the code that draws frames. A broken
+    /// file is left for its first use to report.
+    static void LoadNextAhead();
 
     explicit operator bool() const { return blueprint_ != nullptr; }
     bool operator==(const Template&) const = default;

@@ -36,6 +36,10 @@ bool IsShown(const Component* window) {
 
 }  // namespace
 
+void WindowsManager::LoadTemplatesAhead() {
+    for (const auto& [name, path] : kTemplatePaths) Template::LoadAhead(path);
+}
+
 SceneObject* WindowsManager::LoadWindow(SceneObject* parent, std::string_view windowName) {
     const std::string_view* path = kTemplatePaths.Find(windowName);
     if (const Template window = path ? Template::Load(*path) : Template{}) return window.Instantiate(parent);

@@ -61,6 +61,7 @@ void WindowsManager::OnDisabled() {
 void WindowsManager::OnFirstFrame() {
     text_BattleCoin->SetText("");
     trans_textParent->SetActive(false);
+    LoadTemplatesAhead();
 }
 
 void WindowsManager::HandleMask(const Message& message) {

@@ -84,6 +84,8 @@ private:
     void HandleBattleCoins(const Message& message);
     void ShowCounter();
 
+    /// So that a window's first opening only builds it.
+    static void LoadTemplatesAhead();
     /// Null, with an error in the log, for an unknown name or a missing template.
     static SceneObject* LoadWindow(SceneObject* parent, std::string_view windowName);
     /// Makes the window if need be, and puts the mask behind it. False when it cannot be made.

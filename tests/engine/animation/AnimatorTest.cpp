@@ -179,14 +179,15 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
         {R"({"states": {"A": {"parts": {"arm": {"scale": [[0.5, 1], [0.5, 2]]}}}}})", "rising"},
         {R"({"states": {"A": {"objects": {"Ghost": {}}}}})", "Ghost"},
         {R"({})", "at least one state"},
+        {nullptr, "set: there is no file animators/Broken7.json"},
     };
     int count = 0;
     for (const auto& [json, expected] : cases) {
         const std::string name = "Broken" + std::to_string(++count);
-        Resources::Override("animators/" + name + ".json", json);
+        if (json) Resources::Override("animators/" + name + ".json", json);
         try {
             Build(R"({"Animator": {"set": ")" + name + R"("}})");
-            ADD_FAILURE() << json;
+            ADD_FAILURE() << expected;
         } catch (const ContentError& error) {
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
         }

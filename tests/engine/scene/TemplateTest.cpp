@@ -86,6 +86,15 @@ TEST_F(TemplateTest, BrokenContentNamesTheFileThePlaceAndWhatWasExpected) {
     }
 }
 
+TEST_F(TemplateTest, AFileReadAheadIsNotReadAgainAndABrokenOneFailsAtItsFirstUse) {
+    Resources::Override("templates/Bad.json", R"({"Hinj": {}})");
+    for (const char* path : {"Bad", "Door", "Missing"}) Template::LoadAhead(path);
+    for (int file = 0; file < 4; ++file) EXPECT_NO_THROW(Template::LoadNextAhead());
+    Resources::Override("templates/Door.json", R"({"name": "Changed"})");
+    EXPECT_EQ(Template::Require("Door").Name(), "Door");
+    EXPECT_THROW(Template::Require("Bad"), ContentError);
+}
+
 TEST_F(TemplateTest, ANewParentKeepsTheWorldTransform) {
     SceneObject* parent = Build(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
     SceneObject* child = Build(R"({"position": [12, 0, 0]})");
