@@ -111,6 +111,10 @@ int Generation() {
     return PerRun<State>().generation;
 }
 
+bool EmptiedSince(int& seen) {
+    return std::exchange(seen, Generation()) != Generation();
+}
+
 std::vector<Upload> TakeUploads() {
     std::vector<Upload> blocks = std::exchange(PerRun<State>().uploads, {});
     // Each block costs the driver as much as many pixels, and a frame may bring hundreds of glyphs. Blocks side by

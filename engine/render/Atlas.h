@@ -34,6 +34,9 @@ AtlasRegion Add(int width, int height, std::span<const std::uint8_t> rgba);
 AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
 /// Changes when the atlas has been emptied, which happens only between frames. Older regions are void then.
 int Generation();
+/// Whether the atlas has been emptied since `seen` was noted, which is then brought up to date; for a cache of
+/// regions that has to forget them.
+bool EmptiedSince(int& seen);
 
 /// A block of pixels that is not on its page's texture yet.
 struct Upload {

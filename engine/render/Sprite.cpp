@@ -129,7 +129,7 @@ struct Sprite::Data {
 
     /// Forgets the rasters that an emptied atlas no longer holds.
     void CheckAtlas() {
-        if (std::exchange(atlasGeneration, Atlas::Generation()) != Atlas::Generation()) rasters.clear();
+        if (Atlas::EmptiedSince(atlasGeneration)) rasters.clear();
     }
 
     /// The largest raster that is worth making, in pixels to a unit.
@@ -249,8 +249,7 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 
 void Sprite::PrepareAll(float pixelsPerUnit) {
     Library& library = PerRun<Library>();
-    if (std::exchange(library.atlasGeneration, Atlas::Generation()) != Atlas::Generation())
-        library.preparedScales.clear();
+    if (Atlas::EmptiedSince(library.atlasGeneration)) library.preparedScales.clear();
     const float scale = std::exp2(std::round(std::log2(pixelsPerUnit) * 2) / 2);
     if (std::ranges::find(library.preparedScales, scale) != library.preparedScales.end()) return;
     library.preparedScales.push_back(scale);

@@ -177,7 +177,7 @@ private:
 
     /// Forgets the images that an emptied atlas no longer holds.
     void CheckAtlas() {
-        if (std::exchange(atlasGeneration_, Atlas::Generation()) != Atlas::Generation()) {
+        if (Atlas::EmptiedSince(atlasGeneration_)) {
             images_.clear();
             variants_.clear();
             preparedLanguage_ = kNoLanguage;
