@@ -123,7 +123,8 @@ public:
     /// A character that has no image yet gets one without an outline.
     void PrepareLanguage() {
         CheckAtlas();
-        if (std::exchange(preparedLanguage_, Localization::CurrentLanguageIndex()) == preparedLanguage_) return;
+        const int language = Localization::CurrentLanguageIndex();
+        if (std::exchange(preparedLanguage_, language) == language) return;
         std::u32string characters;
         for (char32_t code = kFirstPrintable; code <= kLastPrintable; ++code) characters += code;
         for (const std::string& text : Localization::CurrentTexts())
