@@ -16,9 +16,16 @@ from pathlib import Path
 BUILD = Path(__file__).resolve().parents[2] / "build"
 MARK = "Bot battle "
 ALTAR_CELLS = 12
+# The length that a battle aims at, in seconds of game time.
+SHORTEST_BATTLE, LONGEST_BATTLE = 8, 45
+AIM = f"{SHORTEST_BATTLE} to {LONGEST_BATTLE} s"
 
 Battle = namedtuple("Battle", "kind number won seconds minute arrow power cells general cards")
 Run = namedtuple("Run", "battles cpu_seconds error")
+
+
+def watchable(battle):
+    return SHORTEST_BATTLE <= battle.seconds <= LONGEST_BATTLE
 
 
 def parse(line):
@@ -65,7 +72,7 @@ def columns(style, last_stage):
     common = {f"minutes to stage {stage}": minutes_to(stage) for stage in sorted({20, 60, last_stage}) if stage <= last_stage}
     common |= {
         "battle, s: least / median / most": battle_seconds,
-        "% of 8 to 45 s": percent(lambda b: 8 <= b.seconds <= 45),
+        f"% of {AIM}": percent(watchable),
         "% lost": percent(lambda b: not b.won),
         "defeats in a row": defeats_in_a_row,
         "altar at stage": first_stage(lambda b: b.cells >= ALTAR_CELLS),
@@ -85,8 +92,8 @@ def print_table(style, last_stage, runs):
 def print_outliers(runs):
     """The battles, of challenges too, that miss the aim, and so what to tune next."""
     outside = [f"{b.kind} {b.number:.0f} (seed {seed}, {b.seconds:.1f} s, {'won' if b.won else 'lost'}, arrow {b.arrow})"
-               for seed, run in runs.items() for b in run.battles if not 8 <= b.seconds <= 45]
-    print("\nOutside 8 to 45 s: " + (", ".join(outside) or "none") + ".")
+               for seed, run in runs.items() for b in run.battles if not watchable(b)]
+    print(f"\nOutside {AIM}: " + (", ".join(outside) or "none") + ".")
 
 
 def print_course(runs, step):
