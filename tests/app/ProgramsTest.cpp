@@ -16,6 +16,12 @@ namespace {
 using engine::Format;
 using testing::HasSubstr;
 
+/// Gives a program that has just been started up to a minute to get there.
+template <typename Condition>
+void WaitUntil(Condition reached) {
+    for (int tries = 0; tries < 6000 && !reached(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds{10});
+}
+
 /// The options that run the scene tests/data/scenes/Controls.json.
 std::string ControlsScene() {
     return Format("--data-dir '{0}' --data-dir '{1}' --scene Controls", SourcePath("tests/data"), SourcePath("data"));
@@ -61,8 +67,7 @@ TEST(ProgramsTest, ASignalEndsTheGameProperly) {
         const TempDir saves;
         Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick {0} --save-dir '{1}'", ControlsScene(), saves.Path()));
         // The game takes its lock after it has begun to catch signals.
-        for (int tries = 0; tries < 6000 && std::filesystem::is_empty(saves.Path()); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        WaitUntil([&] { return !std::filesystem::is_empty(saves.Path()); });
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Errors();
     }
@@ -72,8 +77,7 @@ TEST(ProgramsTest, TheQuietLogOfAndroidStillShowsWarningsButNoChatter) {
     const TempDir saves;
     Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
     // Nothing is served to the remote configuration's request here, which is worth a warning.
-    for (int tries = 0; tries < 6000 && game.Errors().find("warning: ") == std::string::npos; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    WaitUntil([&] { return game.Errors().find("warning: ") != std::string::npos; });
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_THAT(game.Errors(), HasSubstr("warning: "));
