@@ -36,6 +36,7 @@ std::vector<std::string> CheckContent() {
         check.Run([&](ContentCheck&) { check.AddAll(engineCheck()); });
     check.Run(CheckBuildSettings);
     check.Run(CheckServices);
+    check.Run(CheckTableRows);
     if (check.Run(LoadTables)) {
         for (const auto topic : {CheckProgressTables, CheckEconomyTables, CheckChallengeTables, CheckMaps, CheckUnits})
             check.Run(topic);

@@ -13,6 +13,8 @@ public:
         : file_(std::move(file)), number_(number), cells_(std::move(cells)) {}
 
     const std::vector<std::string>& Cells() const { return cells_; }
+    /// From 1, as errors count rows.
+    int Number() const { return number_; }
     bool IsBlank() const;
 
     /// For int, std::uint64_t, float, double, std::string, and vectors of int and std::string, whose elements stand

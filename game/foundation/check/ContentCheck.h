@@ -36,6 +36,7 @@ private:
 
 void CheckBuildSettings(ContentCheck& check);
 void CheckServices(ContentCheck& check);
+void CheckTableRows(ContentCheck& check);
 
 // These need GameData and ReadTablesManager to have loaded.
 

@@ -21,3 +21,14 @@ std::string DataHelper::RequireTextAsset(std::string_view filename, std::string_
 Spreadsheet DataHelper::RequireSheet(const std::string& path) {
     return Spreadsheet(path + kTableExtension, RequireTextAsset(path, kTableExtension));
 }
+
+std::vector<SheetRow> DataHelper::RequireLines(const std::string& path) {
+    const std::string text = RequireTextAsset(path, kTableExtension);
+    std::vector<SheetRow> rows;
+    int number = 0;
+    for (const std::string& line : Split(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), '\n')) {
+        ++number;
+        if (!line.empty()) rows.emplace_back(path + kTableExtension, number, Split(line, ','));
+    }
+    return rows;
+}

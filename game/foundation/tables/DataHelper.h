@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Spreadsheet.h"
 
@@ -17,4 +18,6 @@ struct DataHelper {
     /// The same for a text that the game cannot do without: throws a ContentError.
     static std::string RequireTextAsset(std::string_view filename, std::string_view extension);
     static engine::Spreadsheet RequireSheet(const std::string& path);
+    /// Every line that is not empty, split at its commas without quoting, as the older tables are read.
+    static std::vector<engine::SheetRow> RequireLines(const std::string& path);
 };

@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr int kHeaderRows = 3;
-constexpr int kShortHeaderRows = 2;
-constexpr int kJadeIntervalRow = 1;
-constexpr int kJadeHeaderRows = 5;
-
 // The columns of each table.
 
 void Read(const SheetRow& row, GridOpenData& cell) {
@@ -118,15 +113,8 @@ void ReadSheet(std::string_view name, int headerRows, std::vector<Record>& recor
 
 /// Empty lines count for nothing here, not even towards the header.
 std::vector<SheetRow> DataLines(std::string_view path) {
-    const std::string text = DataHelper::RequireTextAsset(path, DataHelper::kTableExtension);
-    const std::string file = std::string(path) + DataHelper::kTableExtension;
-    std::vector<SheetRow> rows;
-    int number = 0;
-    int filled = 0;
-    for (const std::string& line : Split(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), '\n')) {
-        ++number;
-        if (!line.empty() && ++filled > kHeaderRows) rows.emplace_back(file, number, Split(line, ','));
-    }
+    std::vector<SheetRow> rows = DataHelper::RequireLines(std::string(path));
+    rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), ReadTablesManager::kHeaderRows));
     return rows;
 }
 
@@ -140,13 +128,13 @@ template <class Offer>
 void ReadJadeTable(const std::string& path, std::string_view groupsName, std::vector<int>& interval,
                    OrderedMap<int, Offer>& offers, ReadTablesManager::JadeGroups<Offer>& groups) {
     const Spreadsheet sheet = DataHelper::RequireSheet(path);
-    const SheetRow& bounds = sheet.Row(kJadeIntervalRow);
+    const SheetRow& bounds = sheet.Row(ReadTablesManager::kJadeIntervalRow);
     interval.clear();
     for (int column = 1; column <= bounds.Get<int>(0); ++column) interval.push_back(bounds.Get<int>(column));
 
     offers.clear();
     groups.clear();
-    for (const SheetRow& row : sheet.RowsFrom(kJadeHeaderRows)) {
+    for (const SheetRow& row : sheet.RowsFrom(ReadTablesManager::kJadeHeaderRows)) {
         Offer offer;
         Read(row, offer);
         if (offers.Contains(offer.id))

@@ -39,6 +39,13 @@ public:
     template <class Offer>
     using JadeGroups = OrderedMap<int, OrderedMap<int, Offer>>;
 
+    // The rows above a table's data: what the table is, the columns' names and, in most tables, their types.
+    static constexpr int kHeaderRows = 3;
+    static constexpr int kShortHeaderRows = 2;
+    /// The jade tables tell their groups' first stages on this row, then a title, the names and the types.
+    static constexpr int kJadeIntervalRow = 1;
+    static constexpr int kJadeHeaderRows = 5;
+
     /// Throws a ContentError for a missing table or a malformed cell.
     void MyAwake();
 

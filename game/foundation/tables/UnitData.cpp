@@ -7,7 +7,7 @@
 OrderedMap<UnitCategory, UnitData> UnitData::LoadTable() {
     OrderedMap<UnitCategory, UnitData> table;
     for (const SheetRow& row :
-         DataHelper::RequireSheet(ReadTablesManager::AB("tables") + "/soldiersvalue").RowsFrom(1)) {
+         DataHelper::RequireSheet(ReadTablesManager::AB("tables") + "/soldiersvalue").RowsFrom(kHeaderRows)) {
         const UnitCategory* category = GameData::NAME_TO_UNIT_CATEGORY.Find(row.Get<std::string>(0));
         if (!category) row.Fail(0, "expected a soldier type");
         UnitConf conf;

@@ -40,6 +40,43 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
         EXPECT_THAT(problems, Contains(HasSubstr(fault)));
 }
 
+TEST_F(ContentCheckTest, NamesARowThatRepeatsAKeyOrHasMoreCellsThanTheHeader) {
+    struct Case {
+        const char* file;
+        std::string_view from;
+        std::string_view to;
+        const char* problem;  ///< Empty: the edit is sound.
+    };
+    const Case cases[] = {
+        {"b_tables/cardvalue.csv", "800,1,19200,1", "800,1,19200,1\n800,1,99999,1",
+         "b_tables/cardvalue.csv: row 804: time 800 is on row 803 already"},
+        {"b_tables/shop.csv", "20000,3,0", "20000,3,0,7",
+         "b_tables/shop.csv: row 11: expected at most 11 cells, as many as the header names, found 12"},
+        {"b_tables/soldiersopen.csv", "3,hammer,7", "3,hammer,7,1",
+         "soldiersopen.csv: row 6: expected at most 3 cells"},
+        {"b_tables/achievements.csv", "Merge,2,2,", "Merge,2,1,", "achievements.csv: row 5: id 1 is on row 4 already"},
+        {"b_tables/soldiersvalue.csv", "sword,2,", "sword,1,",
+         "soldiersvalue.csv: row 3: type sword, level 1 is on row 2 already"},
+        {"tables/JadeSoldierTable.csv", "2,1,20,hammer", "1,1,20,hammer",
+         "JadeSoldierTable.csv: row 7: id 1 is on row 6 already"},
+        // Values may repeat outside the key, and empty cells may trail.
+        {"b_tables/commander.csv", "1,432,30,3.4,1,2,1,30", "1,432,30,3.4,1,2,1,30,,", ""},
+        {"b_tables/multiple.csv", "\n1,2", "\n1,2,", ""},
+    };
+    for (const Case& edit : cases) Edit(edit.file, edit.from, edit.to);
+
+    const std::vector<std::string> problems = CheckContent();
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.file);
+        if (*edit.problem)
+            EXPECT_THAT(problems, Contains(HasSubstr(edit.problem)));
+        else
+            EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(edit.file))));
+    }
+    // The altar's reader keeps the first of the two offers, and says so.
+    EXPECT_EQ(log_.TakeErrors("already have the key => id:1"), 1);
+}
+
 TEST_F(ContentCheckTest, FindsWhatWouldBreakAUnitATextOrTheTutorial) {
     Edit("templates/Unit/Axe.json", "Unit_Axe", "Unit_Hatchet");
     Edit("templates/Unit/Base.json", R"("name": "Shadow")", R"("name": "Shade")");
