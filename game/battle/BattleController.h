@@ -148,6 +148,7 @@ public:
     // BattleController.CoinLabel.cpp
 
     /// Lets "+gold" rise from a place on the field. An action is called after a second, and makes it rise higher.
+    /// A label that would come to rest over one still shown waits until that one has gone.
     void PlayGoldDrop(Vec3 worldPosition, std::int64_t gold, std::function<void()> action = {});
 
     // Special levels (BattleController.Special.cpp)
@@ -328,6 +329,15 @@ private:
     float specialMinDistance = 90;
     /// The next step of a reset in progress.
     Tween resetTimer_;
+
+    /// Where a coin label rests at the top of its rise, and the real seconds between which it shows.
+    struct RestingLabel {
+        Rect place;
+        double from = 0, until = 0;
+    };
+    std::vector<RestingLabel> restingLabels_;
+    /// Seconds from now until a label that will rest at `place` overlaps none, at least `least`.
+    float CoinLabelWait(const Rect& place, float least);
 
     float currPowerup = 1;
     /// 0 is a perfect stop, 3 a miss.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/units/Entity.h"
 #include "game/board/PlayerDrapScene.h"
@@ -229,6 +232,49 @@ TEST_F(BoardTest, AMergedPieceIsPaidAtItsNewLevelFromTheEndOfTheIntervalThatRuns
             payments.push_back(now - std::exchange(coins, now));
     }
     EXPECT_THAT(payments, ElementsAre(rate(3)->coinNum, rate(3)->coinNum));
+}
+
+/// What a player reads of a coin label: its coin and its text, which is narrower than the text's rectangle.
+Bounds ShownPart(const SceneObject& label, const SceneObject& canvas) {
+    Bounds shown = UiRect::Of(label.Find("Coin"))->BoundsIn(&canvas);
+    SceneObject* text = label.Find("Text");
+    Bounds words = UiRect::Of(text)->BoundsIn(&canvas);
+    words.max.x =
+        words.min.x + text->GetComponent<Label>()->TextSize().x * (words.Size().x / UiRect::Of(text)->Width());
+    shown.Include(words);
+    return shown;
+}
+
+TEST_F(BoardTest, TheCoinLabelsOfNeighbouringPiecesComeToRestApart) {
+    constexpr int kRows = 3;
+    constexpr int kRowLength = 6;
+    std::vector<Soldier> soldiers;
+    for (int cell = 0; cell < kRows * kRowLength; ++cell) soldiers.push_back({cell, "sword", 5});
+    StartWith(PlayerDrapScene::kCellCount, soldiers);
+    const SceneObject& canvas = player_->Require("UICanvas");
+    const SceneObject& labels = player_->Require("GoldParent");
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+
+    // A label fades once it has risen: that is where it is read.
+    std::size_t mostAtRest = 0;
+    int overlaps = 0;
+    player_->WaitFor(
+        [&] {
+            std::vector<Bounds> resting;
+            for (const SceneObject* label : labels.Children()) {
+                const float alpha = label->GetComponent<CanvasGroup>()->Alpha();
+                if (label->IsActive() && alpha > 0 && alpha < 1) resting.push_back(ShownPart(*label, canvas));
+            }
+            for (std::size_t i = 0; i < resting.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j) overlaps += overlap(resting[i], resting[j]);
+            mostAtRest = std::max(mostAtRest, resting.size());
+            return false;
+        },
+        2 * GameData::Instance()->GetUnitConf(UnitCategory::SwordMan, 5)->intervalTime);
+    EXPECT_GE(mostAtRest, static_cast<std::size_t>(kRows));
+    EXPECT_EQ(overlaps, 0);
 }
 
 }  // namespace
