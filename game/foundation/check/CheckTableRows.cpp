@@ -14,6 +14,8 @@ using engine::SheetRow;
 using Tables = ReadTablesManager;
 
 enum class Reader { kSheet, kLines, kRecords };
+/// The record reader's tables have only their columns' names above the data.
+constexpr int kRecordHeaderRows = 1;
 
 struct Table {
     std::string_view path;
@@ -41,7 +43,7 @@ const Table kTables[] = {
     {"b_tables/soldierSell", Reader::kSheet, Tables::kHeaderRows, {1, 2}},
     {"b_tables/levelPower", Reader::kSheet, Tables::kShortHeaderRows, {0}},
     {"b_tables/soldiersvalue", Reader::kSheet, UnitData::kHeaderRows, {0, 1}},
-    {"tables/AdUpgrade", Reader::kRecords, 1, {0}},
+    {"tables/AdUpgrade", Reader::kRecords, kRecordHeaderRows, {0}},
 };
 
 /// A header of three rows or more ends with the columns' types, under their names.
