@@ -142,8 +142,6 @@ TEST_F(HomeTest, ACardIsPickedAgainOnceForAVideoAndThePlayerGetsTheLastOneShown)
 }
 
 TEST_F(HomeTest, TheCardDrawsTwoButtonsStayApartWhileTheyPopIn) {
-    /// In canvas units: less would look like touching.
-    constexpr float kLeastGap = 10;
     for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1050}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         options_.width = width, options_.height = height;
@@ -153,19 +151,9 @@ TEST_F(HomeTest, TheCardDrawsTwoButtonsStayApartWhileTheyPopIn) {
         player_->Tap(card->Name());
         ASSERT_TRUE(player_->WaitFor([&] { return player_->IsActive("btn_get"); }, 2));
 
-        const SceneObject& canvas = player_->Require("UICanvas");
-        const auto area = [&](std::string_view path) { return UiRect::Of(&player_->Require(path))->BoundsIn(&canvas); };
-        float narrowest = std::numeric_limits<float>::max();
-        float smallest = 1;
-        player_->WaitFor(
-            [&] {
-                narrowest = std::min(narrowest, area("btn_get").min.x - area("btn_look").max.x);
-                smallest = std::min(smallest, player_->Require("btn_get").LocalScale().x);
-                return false;
-            },
-            2 * Entrances::kButtonPopTime);
-        EXPECT_LT(smallest, 1) << "the buttons were seen popping in";
-        EXPECT_GE(narrowest, kLeastGap);
+        const PopInGap gap = WatchGap("btn_look", "btn_get", 2 * Entrances::kButtonPopTime);
+        EXPECT_TRUE(gap.seenPopping);
+        EXPECT_GE(gap.narrowest, kApart);
     }
 }
 

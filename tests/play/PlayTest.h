@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "game/foundation/GameData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FinishedGuides.h"
@@ -62,6 +64,31 @@ protected:
     void Watch(const std::string& button, double seconds = kWholeVideo) {
         player_->Tap(button);
         WatchVideo(seconds);
+    }
+
+    /// In canvas units: two buttons closer than this look as if they touched.
+    static constexpr float kApart = 10;
+    /// Two controls side by side, watched every step for so long while they pop in.
+    struct PopInGap {
+        /// In canvas units, between the left one's right edge and the right one's left edge.
+        float narrowest = std::numeric_limits<float>::max();
+        /// The right one was seen smaller than at rest, so the pop-in was watched.
+        bool seenPopping = false;
+    };
+    PopInGap WatchGap(const std::string& left, const std::string& right, double seconds) {
+        const engine::SceneObject& canvas = player_->Require("UICanvas");
+        const auto area = [&](const std::string& path) {
+            return engine::UiRect::Of(&player_->Require(path))->BoundsIn(&canvas);
+        };
+        PopInGap gap;
+        player_->WaitFor(
+            [&] {
+                gap.narrowest = std::min(gap.narrowest, area(right).min.x - area(left).max.x);
+                gap.seenPopping |= player_->Require(right).LocalScale().x < 1;
+                return false;
+            },
+            seconds);
+        return gap;
     }
 
     TempDir saveDir_;

@@ -10,6 +10,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/common/Entrances.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -223,6 +224,16 @@ TEST_F(SpecialTest, RewardIsPaidWhenTheGoldBoxFindsNoGround) {
     player_->Tap("OKBtn");
     player_->Wait(3);
     EXPECT_NEAR(Coins(), Rows().front().rewardNum, kBoardIncome);
+}
+
+TEST_F(SpecialTest, TheDefeatsTwoButtonsStayApartWhileTheyPopIn) {
+    StartAt(4, 1);
+    EnterChallenge();
+    Fight();
+    player_->Until("AgainBtn", 6);
+    const PopInGap gap = WatchGap("QuitBtn", "AgainBtn", 2 * Entrances::kButtonPopTime);
+    EXPECT_TRUE(gap.seenPopping);
+    EXPECT_GE(gap.narrowest, kApart);
 }
 
 TEST_F(SpecialTest, DefeatIsRetriedAndThenGivenUpForTheNormalStage) {
