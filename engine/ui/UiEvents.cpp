@@ -69,8 +69,8 @@ private:
     }
 
     void TryBeginDrag() {
+        if (!IsDrag(event_.pressPosition, event_.position)) return;
         const Vec2 moved = event_.position - event_.pressPosition;
-        if (glm::length(moved) < kDragThreshold * static_cast<float>(Screen::Width())) return;
         dragged_ =
             FindHandler<DragHandler>(event_.target, [moved](const DragHandler& h) { return h.AcceptsDrag(moved); });
         if (!dragged_) return;
@@ -132,6 +132,10 @@ std::optional<Vec2> FindPointOn(const SceneObject& object, const HitTester& test
 
 bool IsOverUi(Vec2 screenPoint) {
     return HitTester().UiObjectAt(screenPoint) != nullptr;
+}
+
+bool IsDrag(Vec2 press, Vec2 now) {
+    return glm::length(now - press) >= kDragThreshold * static_cast<float>(Screen::Width());
 }
 
 SceneObject* TopObjectAt(Vec2 screenPoint) {

@@ -14,6 +14,8 @@ namespace engine::UiEvents {
 
 /// Whether a graphic of some canvas would catch a touch there.
 bool IsOverUi(Vec2 screenPoint);
+/// Whether a finger that came down at `press` has wandered too far to click: it drags.
+bool IsDrag(Vec2 press, Vec2 now);
 /// The topmost graphic's object, or else what a PhysicsRaycaster sees there; null when there is neither.
 SceneObject* TopObjectAt(Vec2 screenPoint);
 

@@ -27,6 +27,13 @@ constexpr float kPickDistance = 1000;
 constexpr float kFlyBackTime = 0.5f;
 constexpr float kPowerChangeDelay = 0.1f;
 
+/// The point at that height that the player sees behind `point`.
+Vec3 SeenAtHeight(Vec3 point, float height) {
+    const Camera* camera = Camera::Main();
+    const Ray sight = camera->ScreenRay(Vec2{camera->WorldToScreen(point)});
+    return sight.At((height - sight.origin.y) / sight.direction.y);
+}
+
 }  // namespace
 
 Vec2 PlayerDrapScene::TouchPosition() {
@@ -76,6 +83,8 @@ void PlayerDrapScene::BeginDrag() {
     isDraging = true;
     TryPickupTarget();
     if (!pickedCube) return;
+    pressPosition_ = TouchPosition();
+    fingerMoved_ = false;
     ShowAltarInvitation(true);
     BattleController::Instance()->SetEnemysCamereFollow(false, false);
     dController->ShowStarsEffect(true, pickedCube->GetData()->level);
@@ -117,7 +126,14 @@ void PlayerDrapScene::MovePickedCube() {
     const Vec3 finger = DragLimits::FingerPoint(piece, TouchPosition());
     PreviewAltarPrice(finger.x);
     piece->SetPosition(DragLimits::HeldPosition(finger));
+    fingerMoved_ = fingerMoved_ || UiEvents::IsDrag(pressPosition_, TouchPosition());
+    pickedCube->AimDrop(DropPoint());
     dController->Follow(piece->Position());
+}
+
+Vec3 PlayerDrapScene::DropPoint() const {
+    const Vec3 home = LatticeList[pickedCube->GetData()->index]->Owner()->Position();
+    return fingerMoved_ ? SeenAtHeight(pickedCube->Owner()->Position(), home.y) : home;
 }
 
 void PlayerDrapScene::PackUP() {

@@ -112,6 +112,9 @@ private:
     void EndDrag();
     void TryPickupTarget();
     void MovePickedCube();
+    /// Where a drop would land now: on the ground that the player sees the held piece over, which is neither under the
+    /// finger nor straight below the piece.
+    Vec3 DropPoint() const;
     void PackUP();
     void MergeIntoTarget();
     void UPLevel();
@@ -154,6 +157,10 @@ private:
     int soldierMaxLevel = kMaxSoldierLevel;
     bool dragEnabled = true;
     bool ignoreUIBlock = false;
+    /// Where the finger came down on the held piece, and whether it has moved from there since: a press that stays
+    /// put drops the piece in its own cell, however far the zoom slides the board under it.
+    Vec2 pressPosition_;
+    bool fingerMoved_ = false;
     /// The pieces' coins a minute. A merge shows in it only at the next rebuild.
     int averageC = 0;
     /// A card that has been drawn but not yet taken: saved, but without a piece.

@@ -80,6 +80,10 @@ void SoldierDrag::PackDown() {
     EngineExtensions::GetOrAddComponent<RigidBody>(Owner())->isKinematic = true;
 }
 
+void SoldierDrag::AimDrop(Vec3 groundPoint) {
+    Capsule->center = Owner()->InverseTransformPoint(groundPoint);
+}
+
 void SoldierDrag::PackUp() {
     Capsule->SetEnabled(false);
     pcollider->SetEnabled(true);

@@ -26,6 +26,8 @@ public:
     /// Readies the piece for being dragged, and for resting again.
     void PackDown();
     void PackUp();
+    /// Puts the drag collider on that point of the ground, which is where the held piece would land.
+    void AimDrop(Vec3 groundPoint);
 
     void OnTriggerEntered(SceneObject* other) override;
     void OnTriggerLeft(SceneObject* other) override;
@@ -49,7 +51,7 @@ private:
     SoldierRecord model;
     Ref<PieceBadge> badge_;
     Ref<Collider> pcollider;
-    /// While the piece is held it reaches down to the spot under the finger.
+    /// While the piece is held it stands on the spot where the piece would land.
     Ref<Collider> Capsule;
     int level = 0;
     /// The held piece is over this one, and would merge with it.

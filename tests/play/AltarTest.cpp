@@ -137,6 +137,25 @@ TEST_F(AltarTest, APiecePickedUpRightAfterASaleHasTheSignsAndTheCameraToItself) 
     ExpectAtRest();
 }
 
+TEST_F(AltarTest, AHeldPieceShowsItsPriceFromWhereLettingGoWouldSellIt) {
+    constexpr float kStep = 2;
+    StartWith({});
+    player_->Press(Cell{5});
+    player_->MoveTo(Cell{11});
+    const SoldierDrag& held = *PlayerDrapScene::Instance()->pickedCube;
+    std::optional<int> firstPriced, firstSold;
+    Vec2 finger = player_->Locate(Cell{11});
+    for (int step = 0; finger.x < options_.width - kStep && !(firstPriced && firstSold); ++step) {
+        player_->MoveTo(finger += Vec2{kStep, 0});
+        if (!firstPriced && player_->IsActive("effct_jade")) firstPriced = step;
+        if (!firstSold && held.isTriggerAltar) firstSold = step;
+    }
+    ASSERT_TRUE(firstPriced && firstSold);
+    EXPECT_NEAR(*firstPriced, *firstSold, 1);
+    player_->Release();
+    EXPECT_THAT(Soldiers(), SizeIs(7));
+}
+
 TEST_F(AltarTest, AWaitingSoldierTakesTheCellThatASaleFrees) {
     StartWith({.soldiers = kAllCells, .waiting = R"([{"index":0,"type":"mage","level":2}])"});
     Offer(17);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/units/Entity.h"
+#include "game/board/FormGridData.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
 #include "game/economy/altar/AltarItem.h"
@@ -20,6 +22,7 @@ using playtest::Cell;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 using zubdemo::vorn::BattleController;
 
 struct Soldier {
@@ -49,6 +52,36 @@ protected:
     void Drag(int from, int to) {
         player_->Drag(Cell{from}, Cell{to});
         player_->Wait(1);
+    }
+    /// The same in steps, making sure on the way that the piece is drawn over the cell when it is let go.
+    void DropOver(int from, int to) {
+        player_->Press(Cell{from});
+        player_->MoveTo(Cell{to});
+        EXPECT_EQ(CellDrawnUnderHeldPiece(), to);
+        player_->Release();
+        player_->Wait(1);
+    }
+
+    /// The cell whose tile the held piece's foot is drawn on, by the picture alone; -1 when it is between tiles.
+    static int CellDrawnUnderHeldPiece() {
+        constexpr float kHalfTile = 1.15f;
+        const engine::Camera* camera = engine::Camera::Main();
+        const PlayerDrapScene* board = PlayerDrapScene::Instance();
+        const auto onScreen = [&](Vec3 world) { return Vec2{camera->WorldToScreen(world)}; };
+        const Vec2 foot = onScreen(board->pickedCube->Owner()->Position());
+        for (int cell = 0; cell < PlayerDrapScene::kCellCount; ++cell) {
+            const Vec3 middle = board->LatticeList[cell]->Owner()->Position();
+            const Vec2 corners[] = {
+                onScreen(middle + Vec3{-kHalfTile, 0, -kHalfTile}), onScreen(middle + Vec3{kHalfTile, 0, -kHalfTile}),
+                onScreen(middle + Vec3{kHalfTile, 0, kHalfTile}), onScreen(middle + Vec3{-kHalfTile, 0, kHalfTile})};
+            bool inside = true;
+            for (int side = 0; side < 4; ++side) {
+                const Vec2 edge = corners[(side + 1) % 4] - corners[side], toFoot = foot - corners[side];
+                inside = inside && edge.x * toFoot.y - edge.y * toFoot.x > 0;
+            }
+            if (inside) return cell;
+        }
+        return -1;
     }
 
     /// The pieces, as "sword2@14". Each must stand for a record of the player's list.
@@ -92,16 +125,56 @@ TEST_F(BoardTest, ADropMergesSwapsMovesOrFliesBackAndIsSavedAtOnce) {
     }
 }
 
-TEST_F(BoardTest, APieceLandsOnTheCellUnderTheFingerInEveryCornerOfEveryScreen) {
+TEST_F(BoardTest, APieceLandsOnTheCellThatItIsSeenOverInEveryCornerOfEveryScreen) {
     for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1000}}) {
         options_.width = width;
         options_.height = height;
         StartWith(36, {{14, "sword", 1}});
         int from = 14;
-        for (const int to : {0, 5, 35, 30, 0}) {
-            Drag(std::exchange(from, to), to);
+        for (const int to : {0, 6, 12, 18, 24, 30, 31, 35, 29, 5, 2, 0}) {
+            DropOver(std::exchange(from, to), to);
             EXPECT_THAT(Board(), ElementsAre(Format("sword1@{0}", to))) << width;
         }
+    }
+}
+
+TEST_F(BoardTest, APieceDroppedOnTheLeftColumnMeetsTheSoldierThatItIsSeenOver) {
+    struct Case {
+        int to;
+        std::vector<std::string> expected;
+    };
+    // Each cell has a neighbour below it and to its right that a drop beside the mark would move, swap or merge.
+    const std::vector<Soldier> army = {{14, "sword", 1}, {0, "gun", 1},  {1, "sword", 1},  {6, "sword", 1},
+                                       {7, "sword", 1},  {12, "bow", 1}, {13, "sword", 1}, {19, "sword", 1}};
+    const Case cases[] = {
+        {0, {"gun1@14", "sword1@0", "sword1@1", "sword1@6", "sword1@7", "bow1@12", "sword1@13", "sword1@19"}},
+        {6, {"gun1@0", "sword1@1", "sword2@6", "sword1@7", "bow1@12", "sword1@13", "sword1@19"}},
+        {12, {"sword1@12", "gun1@0", "sword1@1", "sword1@6", "sword1@7", "bow1@14", "sword1@13", "sword1@19"}},
+        {18, {"sword1@18", "gun1@0", "sword1@1", "sword1@6", "sword1@7", "bow1@12", "sword1@13", "sword1@19"}},
+    };
+    for (const auto& [to, expected] : cases) {
+        StartWith(36, army);
+        DropOver(14, to);
+        EXPECT_THAT(Board(), UnorderedElementsAreArray(expected)) << "onto cell " << to;
+    }
+}
+
+TEST_F(BoardTest, APressThatDoesNotMoveLeavesThePieceInItsCellHoweverLongTheCameraZooms) {
+    struct Case {
+        int cell;
+        double held;
+        /// Pixels, less than a tap may wander.
+        Vec2 wobble;
+    };
+    for (const auto& [cell, held, wobble] : {Case{0, 1, {}}, {0, 2, {}}, {30, 2, {}}, {5, 2, {}}, {0, 2, {4, -3}}}) {
+        StartWith(36, {{cell, "sword", 1}});
+        const Vec2 press = player_->Locate(Cell{cell});
+        player_->Press(press);
+        player_->Wait(held);
+        player_->MoveTo(press + wobble);
+        player_->Release();
+        player_->Wait(1);
+        EXPECT_THAT(Board(), ElementsAre(Format("sword1@{0}", cell))) << "held " << held << " s";
     }
 }
 

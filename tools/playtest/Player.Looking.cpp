@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -17,6 +18,7 @@
 #include "game/battle/BattleController.h"
 #include "game/board/FormGridData.h"
 #include "game/board/PlayerDrapScene.h"
+#include "game/board/SoldierDrag.h"
 #include "game/foundation/save/SaveCatalogue.h"
 #include "tools/playtest/Player.h"
 
@@ -76,6 +78,15 @@ Vec2 CellOnScreen(int number) {
     return Camera::Main()->WorldToScreen(board->LatticeList[number]->Owner()->Position());
 }
 
+/// While a piece is held, a player brings the piece that they see to a place of the field, and their finger goes
+/// where that takes it.
+Vec2 BringHeldPiece(Vec2 point) {
+    const PlayerDrapScene* board = PlayerDrapScene::Existing();
+    const Touch* finger = Input::FirstTouch();
+    if (!board || !board->pickedCube || !finger) return point;
+    return point + finger->position - Vec2{Camera::Main()->WorldToScreen(board->pickedCube->Owner()->Position())};
+}
+
 int LivingUnits() {
     const auto* battle = zubdemo::vorn::BattleController::Existing();
     return battle ? battle->players.Count() + battle->enemies.Count() : 0;
@@ -106,10 +117,11 @@ Vec2 Player::Locate(const Place& place) const {
         if (!IsOnScreen(*point)) throw PlayError(Format("{0},{1} is off the screen", point->x, point->y));
         return *point;
     }
-    if (const Cell* cell = std::get_if<Cell>(&place)) return Locate(CellOnScreen(cell->number));
+    if (const Cell* cell = std::get_if<Cell>(&place)) return Locate(BringHeldPiece(CellOnScreen(cell->number)));
     const SceneObject& object = Require(std::get<std::string>(place));
     std::optional<Vec2> point = UiEvents::PointThatReaches(&object);
     if (!point) point = MiddleOnScreen(object);
+    if (point && !object.GetComponentInParents<Canvas>()) point = BringHeldPiece(*point);
     if (!point || !IsOnScreen(*point)) throw PlayError(Format("{0} is off the screen", object.Path()));
     return *point;
 }

@@ -96,7 +96,8 @@ public:
     bool IsActive(std::string_view path) const;
     /// Of the label or input field on the object, or of the first label below it.
     std::string Text(std::string_view path) const;
-    /// Where a player would touch the place.
+    /// Where a player would touch the place. While a piece is held, a cell or a thing of the field is where the finger
+    /// has to be for the piece to be seen over it.
     engine::Vec2 Locate(const Place& place) const;
     /// None when it is not on the screen.
     std::optional<engine::Vec2> TryLocate(const Place& place) const;
