@@ -115,7 +115,7 @@ void MainWindow::OnFirstFrame() {
     BindButtons();
     StartRoutine(CountDownDoubleCoins());
     UpdateUIStates();
-    if (PlayerData::Instance()->IsDoubleAtSpeed) SetDoubleSpeedBtnState();
+    if (PlayerData::Instance()->IsDoubleAtSpeed()) SetDoubleSpeedBtnState();
     RefreshSpecialBtnActive();
     Owner()->AddComponent<Zub::Misc::QuitGame>();
 }
