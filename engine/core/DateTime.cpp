@@ -19,6 +19,7 @@ constexpr std::int64_t kLastTick = 3'652'059 * kTicksPerDay - 1;
 struct Simulation {
     /// The date at real time 0.
     std::optional<DateTime> origin;
+    double deviceTimeChange = 0;
 };
 
 std::time_t WholeUnixSeconds(DateTime date) {
@@ -72,7 +73,8 @@ std::string DateTime::ToString() const {
 namespace Dates {
 
 DateTime UtcNow() {
-    if (const auto origin = PerRun<Simulation>().origin) return origin->AddSeconds(Time::RealNow());
+    if (const Simulation& simulation = PerRun<Simulation>(); simulation.origin)
+        return simulation.origin->AddSeconds(Time::RealNow() + simulation.deviceTimeChange);
     return DateTime::FromUnixSeconds(
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
@@ -95,6 +97,14 @@ bool IsSimulated() {
 
 void Skip(double seconds) {
     if (auto& origin = PerRun<Simulation>().origin) origin = origin->AddSeconds(seconds);
+}
+
+void ChangeDeviceTime(double seconds) {
+    if (IsSimulated()) PerRun<Simulation>().deviceTimeChange += seconds;
+}
+
+double DeviceTimeChange() {
+    return PerRun<Simulation>().deviceTimeChange;
 }
 
 }  // namespace Dates

@@ -40,6 +40,10 @@ void Simulate(DateTime utcStart);
 bool IsSimulated();
 /// Moves a simulated date on.
 void Skip(double seconds);
+/// Sets a simulated device's clock on by so much, or back as the player may: these dates move, UnbiasedClock does not.
+void ChangeDeviceTime(double seconds);
+/// What those changes add up to in this run.
+double DeviceTimeChange();
 
 }  // namespace Dates
 }  // namespace engine

@@ -44,7 +44,8 @@ struct Anchor {
 }  // namespace
 
 DateTime UtcNow() {
-    return Dates::IsSimulated() ? Dates::UtcNow() : PerRun<Anchor>().bootDate.AddSeconds(SecondsSinceBoot());
+    if (Dates::IsSimulated()) return Dates::UtcNow().AddSeconds(-Dates::DeviceTimeChange());
+    return PerRun<Anchor>().bootDate.AddSeconds(SecondsSinceBoot());
 }
 
 DateTime LocalNow() {

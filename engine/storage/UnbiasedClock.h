@@ -3,7 +3,8 @@
 #include "engine/core/DateTime.h"
 
 /// A date that ignores changes of the device's time: the time since the device booted, added to a stored anchor.
-/// After a reboot it has to trust the system's date again. While the dates are simulated it follows them.
+/// After a reboot it has to trust the system's date again. While the dates are simulated it follows them, all but the
+/// device's time changes.
 namespace engine::UnbiasedClock {
 
 DateTime UtcNow();

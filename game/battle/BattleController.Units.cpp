@@ -153,7 +153,7 @@ void BattleController::RemoveGraves() {
 
 SceneObject* BattleController::CreatePowerupTrail(SceneObject* parent, bool isBody) const {
     if (isBody) return SoldierSuperEffect.Instantiate(parent);
-    return (PlayerData::Instance()->IsDoubleAtSpeed ? superPowerupTrail : powerupTrail).Instantiate(parent);
+    return (PlayerData::Instance()->IsDoubleAtSpeed() ? superPowerupTrail : powerupTrail).Instantiate(parent);
 }
 
 }  // namespace zubdemo::vorn

@@ -27,7 +27,7 @@ void StartBattleArrow::Describe(Fields& fields) {
 }
 
 void StartBattleArrow::StartSway(float amplitude) {
-    const bool alwaysPerfect = PlayerData::Instance()->IsDoubleAtSpeed && !BattleController::Instance()->isSpecial;
+    const bool alwaysPerfect = PlayerData::Instance()->IsDoubleAtSpeed() && !BattleController::Instance()->isSpecial;
     amplitude_ = alwaysPerfect ? kNarrowSway : amplitude;
 
     parArrowEffect->SetActive(false);

@@ -95,7 +95,7 @@ void PlayerDrapScene::CreateModel(const SoldierRecord& m, bool show) {
     PlayerData* player = PlayerData::Instance();
     if (std::ranges::count(player->SoldierModels(), m) == 0) player->SoldierModels().push_back(m);
     soldierDragList.emplace_back(piece);
-    if (player->IsDoubleAtSpeed && !BattleController::Instance()->isSpecial)
+    if (player->IsDoubleAtSpeed() && !BattleController::Instance()->isSpecial)
         MainWindow::Instance()->DoubleSpeedEffect(piece);
     EventUtil::Send(Msg::kLatticeChange);
     if (show) EventUtil::Send(Msg::kPowerChange);

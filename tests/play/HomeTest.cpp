@@ -221,16 +221,42 @@ TEST_F(HomeTest, DoubleSpeedLastsOneBattleWonOrLost) {
         SCOPED_TRACE(stage);
         StartWith({.stage = stage, .soldiers = 1, .level = 3});
         FailVideos(
-            kSpeedVideo, [&] { EXPECT_FALSE(Record().IsDoubleAtSpeed); }, [&] { Tap("DoublespeedBT"); });
+            kSpeedVideo, [&] { EXPECT_FALSE(Record().IsDoubleAtSpeed()); }, [&] { Tap("DoublespeedBT"); });
         Tap("DoublespeedBT");
         Watch(kSpeedVideo);
         EXPECT_FALSE(player_->IsActive("DoublespeedBT"));
         Fight("FightButton_Plus");
         Tap("btn_GoAhead");
         Settle();
-        EXPECT_FALSE(Record().IsDoubleAtSpeed);
+        EXPECT_FALSE(Record().IsDoubleAtSpeed());
         EXPECT_TRUE(player_->IsActive("FightButton"));
         EXPECT_TRUE(player_->IsActive("DoublespeedBT"));
+    }
+}
+
+TEST_F(HomeTest, DoubleSpeedOutlastsLeavingTheGameAndStillEndsWithOneBattle) {
+    const auto expectDoubled = [&](bool doubled) {
+        EXPECT_EQ(player_->IsActive("FightButton_Plus"), doubled);
+        EXPECT_NE(player_->IsActive("FightButton"), doubled);
+        EXPECT_NE(player_->IsActive("DoublespeedBT"), doubled);
+    };
+    for (const auto& [stage, kill] : {std::pair{1, false}, {kHopelessStage, true}}) {
+        SCOPED_TRACE(stage);
+        const auto restart = [&, kill = kill] {
+            kill ? KillAndRestart() : QuitAndRestart();
+            Settle();
+        };
+        StartWith({.stage = stage, .soldiers = 1, .level = 3});
+        Tap("DoublespeedBT");
+        Watch(kSpeedVideo);
+        restart();
+        expectDoubled(true);
+        Fight("FightButton_Plus");
+        Tap("btn_GoAhead");
+        Settle();
+        expectDoubled(false);
+        restart();
+        expectDoubled(false);
     }
 }
 

@@ -59,6 +59,8 @@ TEST_F(ResultTest, TheWheelPaysWhatItPointsAtAndTheVideoMultipliesThatOnce) {
         const float ratio = GameData::Instance()->GetAdButtonBonusRatio();
         EXPECT_EQ(player_->Text("btn_TreeTime/Content/Text"), Format("x{0}", ratio));
         Watch(kMultiply);
+        // The board's earnings would hide a second payment. The next field's pieces start their clocks afresh.
+        for (SoldierDrag* piece : PlayerDrapScene::Instance()->soldierDragList) piece->SetEnabled(false);
         Tap(kMultiply);
         EXPECT_FALSE(player_->IsActive("TestVideo"));
         player_->Wait(2);
@@ -69,7 +71,7 @@ TEST_F(ResultTest, TheWheelPaysWhatItPointsAtAndTheVideoMultipliesThatOnce) {
         const std::int64_t before = Coins();
         Tap(kContinue);
         Settle();
-        EXPECT_GE(Coins(), before + won);
+        EXPECT_EQ(Coins(), before + won);
         EXPECT_FALSE(player_->IsActive("BattleCoin"));
         EXPECT_EQ(player_->Text("StageLabel"), Format("Stage-{0}", stage + 1));
     }

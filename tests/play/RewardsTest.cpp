@@ -227,6 +227,13 @@ TEST_F(OfflineTest, TheOfferGrowsWithTheAbsenceUntilItIsTaken) {
     }
 }
 
+TEST_F(OfflineTest, AClockSetAMonthAheadMeanwhileEarnsNothing) {
+    StartAt(1, 5);
+    player_->Away(1, 30 * kDay);
+    player_->Wait(1);
+    EXPECT_FALSE(IsOffered());
+}
+
 TEST_F(OfflineTest, CoinsArriveOnceWhateverInterruptsThem) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"nothing", [] {}},

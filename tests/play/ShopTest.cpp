@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
@@ -196,6 +198,37 @@ TEST_F(ShopTest, EachFreeRewardCoolsDownOnItsOwnClock) {
         EXPECT_TRUE(player_->IsActive(kFreeCoins));
     }
     EXPECT_TRUE(player_->IsActive(kFreeCard));
+}
+
+TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
+    constexpr double kYears = 10 * 365 * 86400.0;
+    constexpr char kDailyLeft[] = "DailyElectionRefreshTimeText";
+    constexpr char kCoinsLeft[] = "FreeZoneItem3/Cooldown/NextFreeTimeText";
+    const auto secondsIn = [&](std::string_view path) {
+        std::smatch time;
+        const std::string text = player_->Text(path);
+        EXPECT_TRUE(std::regex_search(text, time, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) << text;
+        return time.empty() ? -1 : (std::stoi(time[1]) * 60 + std::stoi(time[2])) * 60 + std::stoi(time[3]);
+    };
+    const auto within = [](int period) { return testing::AllOf(testing::Gt(period - 10), testing::Le(period)); };
+    StartWith(1);
+    const int daily = Row(ShopIdEnum::DailySelect).value5, coins = Row(ShopIdEnum::FreeCoin).value5;
+    player_->Away(1, kYears);
+    player_->Wait(2);
+    Watch(kFreeCoins);
+    player_->Away(1, -kYears);
+    player_->Wait(2);
+
+    OpenShop("btn_AddCoin");
+    EXPECT_THAT(secondsIn(kDailyLeft), within(daily));
+    EXPECT_THAT(secondsIn(kCoinsLeft), within(coins));
+    KillAndRestart();
+    player_->Wait(coins - 10);
+    OpenShop("btn_AddCoin");
+    EXPECT_FALSE(player_->IsActive(kFreeCoins));
+    player_->Wait(15);
+    EXPECT_TRUE(player_->IsActive(kFreeCoins));
+    EXPECT_THAT(secondsIn(kDailyLeft), testing::Lt(daily - coins));
 }
 
 TEST_F(ShopTest, TheRedDotGoesOutWhenEverythingFreeIsTaken) {

@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <map>
 
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/units/Entity.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
+#include "game/screens/BaseWindow.h"
 #include "game/screens/common/Entrances.h"
 #include "tests/play/PlayTest.h"
 
@@ -209,6 +211,45 @@ TEST_F(SpecialTest, TheCarouselStaysShutWhenAFightBeginsRightAfterAWin) {
     player_->Tap("FightButton");
     player_->Wait(1);
     EXPECT_NE(Battle().isCombat, player_->IsActive("UIBattle(Clone)"));
+}
+
+/// Between a won challenge's OK and the carousel that opens a second later, a button that opened its own window would
+/// have the carousel open over it.
+TEST_F(SpecialTest, EveryHomeButtonWaitsForTheCarouselThatFollowsAWin) {
+    constexpr int kRich = 1'000'000'000;
+    const char* const buttons[] = {"btn_Options", "btn_Shop",       "btn_AddCoin",  "btn_Achievement", "btn_Draw",
+                                   "btn_Hero",    "btn_SpacialMap", "DoublegoldBT", "DoublespeedBT",   "FightButton"};
+    const auto shownWindows = [] {
+        std::vector<std::string> names;
+        for (const BaseWindow* window : Scene::FindComponents<BaseWindow>()) names.push_back(window->Owner()->Name());
+        return names;
+    };
+    for (const double moment : {0.6, 0.85}) {
+        for (const char* button : buttons) {
+            SCOPED_TRACE(Format("{0} at {1} s", button, moment));
+            StartAt(1, 300, 6);
+            PlayerData::Instance()->SetCoin(kRich);
+            // Where a thumb finds it on the home screen; while the battle ends it may be faded out or hidden.
+            const Vec2 place = player_->Locate(std::string(button));
+            EnterChallenge();
+            Fight();
+            player_->Until("OKBtn", 20);
+            player_->Tap("OKBtn");
+            player_->Wait(moment);
+            player_->Tap(place);
+            player_->Wait(1.5);
+            EXPECT_THAT(shownWindows(), testing::ElementsAre("UIBattle(Clone)"));
+            EXPECT_FALSE(Battle().isCombat);
+            EXPECT_EQ(PlayerData::Instance()->CurrGeneralLevel(), 300);
+            EXPECT_EQ(PlayerData::Instance()->CardLevel(), 1);
+
+            player_->Tap("UIBattle(Clone)/CloseBtn");
+            player_->Wait(0.5);
+            player_->Tap("btn_Options");
+            player_->Wait(0.5);
+            EXPECT_THAT(shownWindows(), testing::ElementsAre("UISetting(Clone)"));
+        }
+    }
 }
 
 TEST_F(SpecialTest, RewardIsPaidWhenTheGoldBoxFindsNoGround) {

@@ -75,11 +75,12 @@ bool Player::WaitFor(const std::function<bool()>& condition, double seconds) {
     return holds;
 }
 
-void Player::Away(double seconds) {
+void Player::Away(double seconds, double deviceTimeChange) {
     RequireRunning();
     Input::FeedCancel();
     engine_->SetPaused(true);
     Dates::Skip(seconds);
+    Dates::ChangeDeviceTime(deviceTimeChange);
     KeepDate();
     engine_->SetPaused(false);
 }

@@ -71,8 +71,9 @@ public:
     void Until(std::string_view path, double seconds);
     /// Advances until the condition holds; false when the time runs out.
     bool WaitFor(const std::function<bool()>& condition, double seconds);
-    /// Pauses, moves the dates on and resumes.
-    void Away(double seconds);
+    /// Pauses, moves the dates on and resumes. Meanwhile the player may set the device's clock on or back by so much,
+    /// which the date that ignores such changes does not see.
+    void Away(double seconds, double deviceTimeChange = 0);
     /// Ends the game properly. It may also end by itself; either way it cannot be played on.
     void Quit();
     bool HasQuit() const { return quit_; }

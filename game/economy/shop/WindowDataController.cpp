@@ -8,6 +8,7 @@
 #include "game/foundation/Messages.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/util/TimeUtil.h"
+#include "game/foundation/util/ZubUtils.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/common/VideoOffer.h"
@@ -33,8 +34,18 @@ constexpr int kExtraCoinsForVideo = 500;
 constexpr int kCardsInPack = 5;
 constexpr int kSmallestPack = 20000;
 
+/// A start ahead of now was left by a clock that was set on and then put right. Counted from now, it never locks an
+/// entry for longer than its period.
+DateTime CountedStart(const ShopItemData& timer) {
+    return std::min(timer.startTime, TimeUtil::GetNowTime());
+}
+
+int SecondsLeft(const ShopItemData& timer) {
+    return TimeUtil::GetTimeIntervalInt(CountedStart(timer), timer.CdTime);
+}
+
 bool HasRunOut(const ShopItemData& timer) {
-    return TimeUtil::GetTimeIntervalInt(timer.startTime, timer.CdTime) <= 0;
+    return SecondsLeft(timer) <= 0;
 }
 
 ShopItemData NewTimer(const ShopData& row) {
@@ -83,6 +94,7 @@ void WindowDataController::OnFirstFrame() {
 
     if (DailySelectionDatas().empty()) InitDailyViewData();
     if (CdTimes().empty()) IniFreeViewData();
+    CatchUpWithTheClock();
     for (const ShopData& row : RareGoodsData) rareGoodList.push_back({.id = row.id, .shopData = row});
     After(kFirstRedDotDelay, [] { EventUtil::Send(Msg::kShopRed); });
 }
@@ -97,6 +109,16 @@ OrderedMap<int, ShopItemData>& WindowDataController::CdTimes() {
 
 void WindowDataController::SaveTimers() {
     PlayerData::Instance()->SetDailyRefreshTime(CdTimes());
+}
+
+void WindowDataController::CatchUpWithTheClock() {
+    bool moved = false;
+    for (auto& [id, timer] : CdTimes()) {
+        const DateTime start = CountedStart(timer);
+        moved |= start != timer.startTime;
+        timer.startTime = start;
+    }
+    if (moved) SaveTimers();
 }
 
 ShopWindow* WindowDataController::OpenShop() {
@@ -133,6 +155,7 @@ std::string WindowDataController::GetRandom(const OrderedMap<std::string, int>& 
 }
 
 void WindowDataController::countTime() {
+    CatchUpWithTheClock();
     ShopItemData* daily = GetSelectionData(ShopIdEnum::DailySelect);
     if (daily && daySelectData.value5 != 0 && HasRunOut(*daily)) RestartDailyView(*daily);
     for (auto& [id, entry] : CdTimes())
@@ -165,7 +188,7 @@ void WindowDataController::RestartFreeEntry(ShopItemData& entry) {
 
 std::string WindowDataController::GetTimeStrByType(int id) {
     const ShopItemData* timer = GetSelectionData(id);
-    return timer ? TimeUtil::GetTimeInterval(timer->startTime, timer->CdTime) : "";
+    return timer ? ZubUtils::FormatTime_HH_MM_SS(SecondsLeft(*timer)) : "";
 }
 
 int WindowDataController::GetNowFreeCoinNum(int flag) {

@@ -101,6 +101,8 @@ private:
     /// The timers by row id: the daily selection's, and one for each free entry.
     static OrderedMap<int, ShopItemData>& CdTimes();
     static void SaveTimers();
+    /// Starts that lie ahead of the clock begin now, and are saved so.
+    static void CatchUpWithTheClock();
     /// Null while the shop is closed.
     static ShopWindow* OpenShop();
     void InitDailyViewData();

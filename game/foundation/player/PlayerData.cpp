@@ -127,6 +127,10 @@ void PlayerData::SetCardLevel(int value) {
     SaveAndFlush(SaveDataEnum::kCardLevel, value, Msg::kCardLevelChange);
 }
 
+void PlayerData::SetDoubleAtSpeed(bool value) {
+    SaveAndFlush(SaveDataEnum::kDoubleAtSpeed, value);
+}
+
 void PlayerData::AnnouncePowerChange(float delay) const {
     After(delay, [] { EventUtil::Send(Msg::kPowerChange); });
 }

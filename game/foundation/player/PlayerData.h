@@ -97,6 +97,9 @@ public:
     int DoubleCoinTimeCold() const { return Sav::Get<int>(SaveDataEnum::kDoubleCoinTime); }
     void SetDoubleCoinTimeCold(int value) { Sav::Set(SaveDataEnum::kDoubleCoinTime, value); }
     bool GetDoubleCoinRunning() const { return DoubleCoinTimeCold() > 0; }
+    /// The next fight has doubled attack speed. A video pays for it, so the setter flushes.
+    bool IsDoubleAtSpeed() const { return Sav::Get(SaveDataEnum::kDoubleAtSpeed, false); }
+    void SetDoubleAtSpeed(bool value);
     /// The special challenge to be fought next.
     int SpacialMapLevel() const { return Sav::Get(SaveDataEnum::kSpacialMapLevel, 1); }
     void SetSpacialMapLevel(int value) { Sav::Set(SaveDataEnum::kSpacialMapLevel, value); }
@@ -209,9 +212,6 @@ public:
     /// Seconds from the arrow's stop to the battle's start.
     float GetArrowDelay() const;
     void SetMapLevelByDebugData();
-
-    /// Not saved.
-    bool IsDoubleAtSpeed = false;
 
     static constexpr std::uint64_t kStartingJade = 70;
 

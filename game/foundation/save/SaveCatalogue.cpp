@@ -33,6 +33,7 @@ constexpr Entry kEntries[] = {
     Holding<std::vector<ShopItemData>>(SaveDataEnum::kDailySelection),
     Holding<ShopTimers>(SaveDataEnum::kDailyRefreshTime),
     Holding<int>(SaveDataEnum::kDoubleCoinTime),
+    Holding<bool>(SaveDataEnum::kDoubleAtSpeed),
     Holding<std::vector<AchievementDataItem>>(SaveDataEnum::kAchievements),
     Holding<SoldierAttributeMap>(SaveDataEnum::kAltarAttributes),
     Holding<int>(SaveDataEnum::kSpacialMapLevel),

@@ -18,6 +18,7 @@ struct SaveDataEnum {
     static constexpr std::string_view kDailySelection = "DailySelectionList";
     static constexpr std::string_view kDailyRefreshTime = "DailyRefreshTime";
     static constexpr std::string_view kDoubleCoinTime = "DoubleCoinTime";
+    static constexpr std::string_view kDoubleAtSpeed = "DoubleAtSpeed";
     static constexpr std::string_view kAchievements = "AchievementList";
     static constexpr std::string_view kAltarAttributes = "AltarAttributeList";
     static constexpr std::string_view kSpacialMapLevel = "SPACIALMAP_LEVEL";

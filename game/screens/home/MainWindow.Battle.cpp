@@ -101,8 +101,10 @@ void MainWindow::AdvanceStage() {
     PlayerData* player = PlayerData::Instance();
     if (player->DebugEnabled() && !player->CurrDebugData()->goNextStage) return player->SetMapLevelByDebugData();
     if (BattleController::Instance()->isSpecial) return player->ChangeSpacialMapLevel();
+    // Else a kill between the two writes would give the next stage a doubled attack speed too.
+    const Sav::Batch stageAndBoostTogether;
     player->ChangeGK();
-    player->IsDoubleAtSpeed = false;
+    player->SetDoubleAtSpeed(false);
 }
 
 void MainWindow::OnDefeat() {
@@ -110,7 +112,7 @@ void MainWindow::OnDefeat() {
     isVictory = false;
     PlayerData* player = PlayerData::Instance();
     if (GameData::Instance()->ShouldShowGameResult) {
-        if (!BattleController::Instance()->isSpecial) player->IsDoubleAtSpeed = false;
+        if (!BattleController::Instance()->isSpecial) player->SetDoubleAtSpeed(false);
         OpenResult();
     }
     AchievementMsg::Send(AchievementKeys::COND_COLLECT, AchievementKeys::COND_TARGET_COMBATFAIL);

@@ -137,7 +137,7 @@ void MainWindow::SetDoubleSpeedBtnState() {
     btn_doublePower->Owner()->SetActive(false);
     btn_fight->Owner()->SetActive(false);
     btn_fightPlus->Owner()->SetActive(true);
-    PlayerData::Instance()->IsDoubleAtSpeed = true;
+    PlayerData::Instance()->SetDoubleAtSpeed(true);
     EventUtil::Send(Msg::kGameEvt, GameEvt::kAttackSpeedX2);
 }
 
@@ -147,7 +147,7 @@ void MainWindow::SetCommonSpeedBtnState(bool isSpecial) {
         btn_fightPlus->Owner()->SetActive(false);
         btn_doublePower->Owner()->SetActive(false);
         BattleController::Instance()->battleArrow->ForceHighLevel(StartBattleArrow::kWideSway);
-    } else if (PlayerData::Instance()->IsDoubleAtSpeed) {
+    } else if (PlayerData::Instance()->IsDoubleAtSpeed()) {
         SetDoubleSpeedBtnState();
     }
 }

@@ -115,7 +115,7 @@ void MainWindow::OnFirstFrame() {
     BindButtons();
     StartRoutine(CountDownDoubleCoins());
     UpdateUIStates();
-    if (PlayerData::Instance()->IsDoubleAtSpeed) SetDoubleSpeedBtnState();
+    if (PlayerData::Instance()->IsDoubleAtSpeed()) SetDoubleSpeedBtnState();
     RefreshSpecialBtnActive();
     Owner()->AddComponent<Zub::Misc::QuitGame>();
 }
@@ -193,7 +193,7 @@ void MainWindow::HandleGuideMessage(const Message& message) {
 
 void MainWindow::OnBtnsClick(Button* button) {
     const std::string& name = button->Owner()->Name();
-    if (PlayerDrapScene::Instance()->isDraging || !PassesDebounce(name)) return;
+    if (buttonsHeld || PlayerDrapScene::Instance()->isDraging || !PassesDebounce(name)) return;
     if (GuideController::Instance()->ButtonBlocked(button)) return;
     if (button != btn_fight && button != btn_fightPlus)
         AudioController::Instance()->PlayAutoByType(AudioClipName::BUTTON);

@@ -74,6 +74,8 @@ public:
     // The battle (MainWindow.Battle.cpp)
 
     void OnSpacialMapBtn();
+    /// While held, every button is ignored, whatever the board's drag does meanwhile.
+    void HoldButtons(bool hold) { buttonsHeld = hold; }
     /// Brings the screen back for another try at a special level.
     void Prepare();
     /// The result screen has closed.
@@ -216,6 +218,7 @@ private:
     bool earningX2Free = false;
     bool atkSpdX2Free = false;
 
+    bool buttonsHeld = false;
     bool battleStart = false;
     bool isVictory = false;
     bool isTimeing = false;

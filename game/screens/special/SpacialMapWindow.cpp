@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollView.h"
-#include "game/board/PlayerDrapScene.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/tables/ReadTablesManager.h"
 #include "game/foundation/util/EngineExtensions.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/common/Toolkit.h"
+#include "game/screens/home/MainWindow.h"
 #include "game/screens/special/SpacialBattleItem.h"
 #include "game/screens/special/SpecialRefs.h"
 
@@ -57,7 +57,7 @@ void SpacialMapWindow::Open() {
 void SpacialMapWindow::Close() {
     BaseWindow::Close();
     Owner()->SetActive(false);
-    PlayerDrapScene::Instance()->isDraging = false;
+    MainWindow::Instance()->HoldButtons(false);
     WindowsManager::_instance()->SetStageActive(true);
 }
 

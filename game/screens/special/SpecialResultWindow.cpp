@@ -3,7 +3,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/BattleController.h"
-#include "game/board/PlayerDrapScene.h"
 #include "game/foundation/player/AchievementMsg.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/WindowsManager.h"
@@ -141,13 +140,14 @@ void SpecialResultWindow::Close() {
     BaseWindow::Close();
     Owner()->SetActive(false);
     if (victory) {
-        // The home screen ignores its buttons during a drag, and so until the carousel has closed.
-        PlayerDrapScene::Instance()->isDraging = true;
+        // A window opened in the gap would have the carousel open over it; the carousel's close lets go.
+        MainWindow::Instance()->HoldButtons(true);
         MainWindow::Instance()->TurntableCallBack(1);
         After(kCarouselDelay, [] {
-            // The board lifts the hold as soon as it is back, so a quick thumb may have started a fight by now. A
-            // challenge entered in the middle of that would never end.
-            if (!BattleController::Instance()->isCombat) MainWindow::Instance()->OnSpacialMapBtn();
+            MainWindow* home = MainWindow::Instance();
+            // A challenge entered in the middle of a fight would never end.
+            if (BattleController::Instance()->isCombat) return home->HoldButtons(false);
+            home->OnSpacialMapBtn();
         });
     }
     AdController::Instance()->CloseFeedAd();

@@ -42,5 +42,14 @@ TEST_F(UnbiasedClockTest, FollowsSimulatedDates) {
     EXPECT_NEAR(UnbiasedClock::UtcNow().SecondsSince(start), 102, 1e-3);
 }
 
+TEST_F(UnbiasedClockTest, IgnoresASimulatedChangeOfTheDevicesTime) {
+    constexpr double kYear = 365 * 86400.0;
+    const DateTime device = Dates::UtcNow(), unbiased = UnbiasedClock::UtcNow();
+    Dates::ChangeDeviceTime(kYear);
+    EXPECT_NEAR(Dates::UtcNow().SecondsSince(device), kYear, 1e-3);
+    EXPECT_NEAR(UnbiasedClock::UtcNow().SecondsSince(unbiased), 0, 1e-3);
+    EXPECT_NEAR(UnbiasedClock::OffsetSeconds(), kYear, 1e-3);
+}
+
 }  // namespace
 }  // namespace tests

@@ -77,7 +77,7 @@ TEST_F(BattleFlowTest, TheArrowsStopSetsTheWordAndTheBonus) {
 
 TEST_F(BattleFlowTest, WithTheDoubledAttackSpeedEveryStopIsPerfect) {
     BootBattle();
-    PlayerData::Instance()->IsDoubleAtSpeed = true;
+    PlayerData::Instance()->SetDoubleAtSpeed(true);
     for (int steps = 0; steps < 100; ++steps) {
         battle_->battleArrow->StartSway(60);
         Step(steps);

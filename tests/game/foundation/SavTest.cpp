@@ -36,6 +36,7 @@ TEST_F(SavTest, EveryKeyOfTheCatalogueSurvivesARestart) {
         {"SOUND", "false"},
         {"SHAKE", "true"},
         {"RateTip", "true"},
+        {"DoubleAtSpeed", "true"},
         {"Version", text},
         {"JADE_REFRESH_TIME", text},
         {"JADE_PRODUCE_STATE_SOLDIER", text},
@@ -61,7 +62,7 @@ TEST_F(SavTest, EveryKeyOfTheCatalogueSurvivesARestart) {
     Sav::Flush();
     Reopen();
 
-    EXPECT_EQ(values.size(), 47u);
+    EXPECT_EQ(values.size(), 48u);
     for (const auto& [key, json] : values) EXPECT_EQ(Saved(key), json) << key;
 }
 
