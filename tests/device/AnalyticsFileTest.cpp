@@ -59,8 +59,7 @@ TEST_F(AnalyticsFileTest, ADiskThatFillsUpMidLineLeavesOnlyWholeLines) {
         disk->Mend();
         device::AnalyticsFile file(path, kLimit, disk);
         file.Append("usage", all[0]);
-        disk->Fill();
-        disk->failingStep = disk->steps + step;
+        disk->FillFrom(disk->steps + step);
         for (std::size_t event = 1; event < all.size(); ++event) file.Append("usage", all[event]);
 
         // Lines that do not parse would throw here, and the older half is dropped at the fifth.

@@ -13,12 +13,13 @@ namespace tests {
 /// `failingStep` fails, and with `staysFailing` every later one too, as on a disk that has filled up.
 class FaultyDisk : public engine::Disk {
 public:
-    /// A full disk from the next step on.
-    void Fill() {
-        failingStep = steps + 1;
+    /// A full disk from that step on.
+    void FillFrom(int step) {
+        failingStep = step;
         staysFailing = true;
         error = ENOSPC;
     }
+    void Fill() { FillFrom(steps + 1); }
     void Mend() { failingStep = 0; }
 
     int failingStep = 0;
