@@ -1,8 +1,6 @@
 #include "device/standin/AnalyticsFile.h"
 
-#include <algorithm>
-#include <iterator>
-#include <limits>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +17,21 @@ Json Entry(std::string_view service) {
     return {{"time", engine::Dates::UtcNow().ToString()}, {"service", service}};
 }
 
+/// Zero for a file that is not there yet.
+std::size_t SizeOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : static_cast<std::size_t>(size);
+}
+
 std::string ToLine(const Json& entry) {
     return entry.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
 
-AnalyticsFile::AnalyticsFile(std::string path, std::size_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}
+AnalyticsFile::AnalyticsFile(std::string path, std::size_t maxBytes, std::shared_ptr<engine::Disk> disk)
+    : path_(std::move(path)), maxBytes_(maxBytes), disk_(std::move(disk)) {}
 
 void AnalyticsFile::Append(std::string_view service, std::string_view event, const Values& values) {
     Json entry = Entry(service);
@@ -43,28 +49,23 @@ void AnalyticsFile::AppendRecord(std::string_view log, std::string_view extra) {
 
 void AnalyticsFile::WriteLine(const std::string& line) {
     if (failed_ || line.size() >= maxBytes_ / 2) return;
-    if (!file_.is_open()) Open();
-    if (size_ + line.size() >= maxBytes_) DropOlderHalf();
-    file_ << line << std::flush;
-    size_ += line.size();
-    failed_ = !file_;
-    if (failed_) engine::Log::Warning("Cannot write {0}; analytics is dropped for the rest of this run.", path_);
-}
-
-void AnalyticsFile::Open() {
-    file_.open(path_, std::ios::binary | std::ios::app | std::ios::ate);
-    size_ = static_cast<std::size_t>(std::max<std::streamoff>(file_.tellp(), 0));
+    try {
+        if (!size_) size_ = SizeOf(path_);
+        if (*size_ + line.size() >= maxBytes_) DropOlderHalf();
+        disk_->Append(path_, line);
+        *size_ += line.size();
+    } catch (const engine::StorageError& error) {
+        failed_ = true;
+        engine::Log::Warning("Cannot write {0}; analytics is dropped for the rest of this run. {1}", path_,
+                             error.what());
+    }
 }
 
 void AnalyticsFile::DropOlderHalf() {
-    file_.close();
-    std::ifstream old(path_, std::ios::binary);
-    old.seekg(-static_cast<std::streamoff>(maxBytes_ / 2), std::ios::end);
-    old.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    const std::string kept(std::istreambuf_iterator<char>(old), {});
-
-    file_.open(path_, std::ios::binary | std::ios::trunc);
-    file_ << kept;
+    const std::string old = disk_->ReadFile(path_).value_or("");
+    const std::size_t cut = old.size() > maxBytes_ / 2 ? old.find('\n', old.size() - maxBytes_ / 2) : std::string::npos;
+    const std::string kept = cut == std::string::npos ? "" : old.substr(cut + 1);
+    disk_->ReplaceFile(path_, kept);
     size_ = kept.size();
 }
 

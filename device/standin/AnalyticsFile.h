@@ -1,23 +1,27 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/storage/Disk.h"
+
 namespace device {
 
-/// Where the stand-ins put analytics instead of sending it: one JSON object a line. When the file would outgrow its
-/// limit, its older half is dropped. A file that cannot be written costs one warning, and the events.
+/// Where the stand-ins put analytics instead of sending it: one JSON object a line, and only whole lines. When the file
+/// would outgrow its limit, its older half is dropped. A file that cannot be written costs one warning, and the events.
 class AnalyticsFile {
 public:
     using Values = std::vector<std::pair<std::string_view, std::string>>;
 
     static constexpr std::size_t kMaxBytes = 2'000'000;
 
-    explicit AnalyticsFile(std::string path, std::size_t maxBytes = kMaxBytes);
+    explicit AnalyticsFile(std::string path, std::size_t maxBytes = kMaxBytes,
+                           std::shared_ptr<engine::Disk> disk = std::make_shared<engine::Disk>());
 
     void Append(std::string_view service, std::string_view event, const Values& values = {});
     /// The publisher's record: a JSON array, and another or the empty text.
@@ -25,13 +29,13 @@ public:
 
 private:
     void WriteLine(const std::string& line);
-    void Open();
     void DropOlderHalf();
 
     std::string path_;
     std::size_t maxBytes_;
-    std::ofstream file_;
-    std::size_t size_ = 0;
+    std::shared_ptr<engine::Disk> disk_;
+    /// None until the first line.
+    std::optional<std::size_t> size_;
     bool failed_ = false;
 };
 

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const char* step, const std::string& path) {
-    const std::string reason = std::strerror(errno);
-    throw StorageError(std::string("cannot ") + step + " " + path + ": " + reason);
+    const std::error_code reason(errno, std::generic_category());
+    throw StorageError(std::string("cannot ") + step + " " + path + ": " + reason.message(), reason);
 }
 
 struct OpenFile {
@@ -34,7 +34,7 @@ std::optional<std::string> Disk::ReadFile(const std::string& path) {
 
     std::string bytes;
     char block[16384];
-    while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+    while (const long count = Read(file.descriptor, block, sizeof block)) {
         if (count > 0)
             bytes.append(block, count);
         else if (errno != EINTR)
@@ -54,17 +54,39 @@ void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
     }
 }
 
-void Disk::WriteWhole(const std::string& path, std::string_view bytes) {
-    const OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (file.descriptor < 0) Fail("create", path);
+void Disk::Append(const std::string& path, std::string_view bytes) {
+    const OpenFile file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (file.descriptor < 0) Fail("open", path);
+    const off_t whole = lseek(file.descriptor, 0, SEEK_END);
+    if (whole < 0) Fail("open", path);
+    try {
+        WriteAll(file.descriptor, path, bytes);
+    } catch (const StorageError&) {
+        // Cutting needs no space, so it works on a full disk too.
+        if (ftruncate(file.descriptor, whole) != 0) Fail("cut back", path);
+        throw;
+    }
+}
+
+void Disk::WriteAll(int file, const std::string& path, std::string_view bytes) {
     while (!bytes.empty()) {
-        const long count = Write(file.descriptor, bytes);
+        const long count = Write(file, bytes);
         if (count > 0)
             bytes.remove_prefix(count);
         else if (count == 0 || errno != EINTR)
             Fail("write", path);
     }
+}
+
+void Disk::WriteWhole(const std::string& path, std::string_view bytes) {
+    const OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (file.descriptor < 0) Fail("create", path);
+    WriteAll(file.descriptor, path, bytes);
     if (syncs && Sync(file.descriptor) != 0) Fail("sync", path);
+}
+
+long Disk::Read(int file, char* into, std::size_t size) {
+    return read(file, into, size);
 }
 
 long Disk::Write(int file, std::string_view bytes) {

@@ -76,7 +76,7 @@ std::string FileCipher::Seal(std::string_view plain) {
 
 std::string FileCipher::Open(std::string_view sealed) {
     if (sealed.size() < kHeadSize + kTagSize || !sealed.starts_with(kMark))
-        throw StorageError("the file is cut short or of another kind");
+        throw DamagedFileError("the file is cut short or of another kind");
     UseSalt(sealed.substr(kMark.size(), kSaltSize));
 
     const std::string_view body = sealed.substr(kHeadSize, sealed.size() - kHeadSize - kTagSize);
@@ -84,7 +84,7 @@ std::string FileCipher::Open(std::string_view sealed) {
     std::string plain(body.size(), '\0');
     const Context context = Transform(kDecrypt, key_.data(), sealed.substr(0, kHeadSize), body, Writable(plain));
     Expect(EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1);
-    if (!Finish(context)) throw StorageError("the file is damaged or has another password");
+    if (!Finish(context)) throw DamagedFileError("the file is damaged or has another password");
     return plain;
 }
 

@@ -13,7 +13,7 @@ public:
     explicit FileCipher(std::string password) : password_(std::move(password)) {}
 
     std::string Seal(std::string_view plain);
-    /// Throws a StorageError for damaged bytes or another password.
+    /// Throws a DamagedFileError for damaged bytes or another password.
     std::string Open(std::string_view sealed);
 
 private:

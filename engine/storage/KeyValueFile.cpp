@@ -28,7 +28,7 @@ void Put(std::string& bytes, const Composite& composite) {
 }
 
 std::string_view TakeBytes(std::string_view& bytes, std::uint64_t count) {
-    if (count > bytes.size()) throw StorageError("an entry is cut short");
+    if (count > bytes.size()) throw DamagedFileError("an entry is cut short");
     const std::string_view taken = bytes.substr(0, count);
     bytes.remove_prefix(count);
     return taken;
@@ -54,17 +54,17 @@ Value TakeValue(std::string_view& bytes) {
         case 3: return TakeNumber(bytes);
         case 4: return TakeText(bytes);
         case 5: return Composite{TakeText(bytes), TakeText(bytes)};
-        default: throw StorageError("an entry is of an unknown type");
+        default: throw DamagedFileError("an entry is of an unknown type");
     }
 }
 
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::string path, std::string password, Disk& disk)
-    : path_(std::move(path)), cipher_(std::move(password)), disk_(disk) {}
+    : path_(std::move(path)), cipher_(std::move(password)), disk_(&disk) {}
 
 void KeyValueFile::Load() {
-    const std::optional<std::string> sealed = disk_.ReadFile(path_);
+    const std::optional<std::string> sealed = disk_->ReadFile(path_);
     const std::string plain = sealed ? cipher_.Open(*sealed) : "";
     decltype(values_) loaded;
     for (std::string_view rest = plain; !rest.empty();) {
@@ -83,7 +83,7 @@ void KeyValueFile::Flush() {
         Put(plain, value.index());
         std::visit([&](const auto& held) { Put(plain, held); }, value);
     }
-    disk_.ReplaceFile(path_, cipher_.Seal(plain));
+    disk_->ReplaceFile(path_, cipher_.Seal(plain));
     changed_ = false;
 }
 
@@ -93,13 +93,13 @@ void KeyValueFile::SetAside() {
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
         aside = path_ + ".damaged." + std::to_string(number);
     std::filesystem::rename(path_, aside, error);
-    if (error) throw StorageError("cannot set " + path_ + " aside: " + error.message());
+    if (error) throw StorageError("cannot set " + path_ + " aside: " + error.message(), error);
 }
 
 void KeyValueFile::Delete() {
     std::error_code error;
     std::filesystem::remove(path_, error);
-    if (error) throw StorageError("cannot delete " + path_ + ": " + error.message());
+    if (error) throw StorageError("cannot delete " + path_ + ": " + error.message(), error);
     changed_ = !values_.empty();
 }
 

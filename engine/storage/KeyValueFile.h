@@ -27,7 +27,8 @@ public:
     /// The disk must outlive the file.
     KeyValueFile(std::string path, std::string password, Disk& disk);
 
-    /// A missing file is an empty one. Throws a StorageError, and changes nothing, when the file cannot be read.
+    /// A missing file is an empty one. Throws a DamagedFileError when the file does not hold what was written, and
+    /// another StorageError when it cannot be read; both change nothing.
     void Load();
     /// Writes all values, unless the file has them already. After a StorageError the next call tries again.
     void Flush();
@@ -42,10 +43,13 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
+    /// For a test that makes the disk fail. The disk must outlive the file.
+    void UseDisk(Disk& disk) { disk_ = &disk; }
+
 private:
     std::string path_;
     FileCipher cipher_;
-    Disk& disk_;
+    Disk* disk_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
 };

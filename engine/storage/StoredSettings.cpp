@@ -1,5 +1,7 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -37,8 +39,8 @@ public:
             Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
             written_ = true;
         } catch (const StorageError& error) {
-            written_ = false;
-            Log::Error("The settings cannot be written: {0}", error.what());
+            // Once until a write succeeds: on a full disk every write fails.
+            if (std::exchange(written_, false)) Log::Error("The settings cannot be written: {0}", error.what());
         }
     }
 

@@ -29,6 +29,9 @@ std::string ControlsScene() {
 
 TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     const app::SaveFolder inUse("");
+    const TempDir unreadable;
+    const std::string save = unreadable.Path() + "/game.sav";
+    std::filesystem::create_directory(save);
     const std::pair<std::string, const char*> cases[] = {
         {"tarnwick", "display"},
         {"tarnwick --save-dir " + inUse.Path(), "already running"},
@@ -42,6 +45,8 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         {"playtest --save-dir " + inUse.Path(), "already running"},
         {"playtest --set GK", "KEY=JSON"},
         {"playtest --set GK=[1,", "GK"},
+        {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + unreadable.Path(), "game.sav: Is a directory"},
+        {"playtest --save-dir " + unreadable.Path(), "cannot load the save file"},
     };
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
@@ -50,6 +55,7 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         EXPECT_THAT(program.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
+    EXPECT_TRUE(std::filesystem::is_directory(save));
 }
 
 TEST(ProgramsTest, TheContentCheckNamesABrokenFileAndFails) {

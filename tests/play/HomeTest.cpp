@@ -1,11 +1,15 @@
+#include "engine/localization/Localization.h"
 #include "engine/ui/UiRect.h"
+#include "game/foundation/save/Sav.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/common/Entrances.h"
 #include "tests/play/CampaignTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace {
 
 using playtest::Cell;
+using testing::HasSubstr;
 
 constexpr int kRich = 1'000'000;
 /// The most that level-1 soldiers earn while a purchase is made.
@@ -308,6 +312,41 @@ TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) 
     MainWindow::Instance()->ShowCompleteWords({}, "A medal");
     player_->Wait(1);
     EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area("BattleCoin")));
+}
+
+TEST_F(HomeTest, AFullDiskIsToldOnceInThePlayersLanguageAndWhatWasSavedBeforeStillLoads) {
+    constexpr char kToast[] = "UIAnnouncement";
+    constexpr double kToastGone = 9;
+    const std::pair<int, const char*> cases[] = {{0, "the device's storage is full"}, {1, "设备存储空间已满"}};
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(language);
+        StartWith({.coins = kRich});
+        Localization::SetCurrentLanguage(Localization::Languages().at(language));
+        tests::FaultyDisk disk;
+        disk.pieceSize = SIZE_MAX;
+        Sav::UseDisk(disk);
+        Tap("btn_Draw");
+        player_->Wait(kToastGone);
+        ASSERT_FALSE(player_->IsActive(kToast));
+        const std::int64_t coins = Coins();
+        const auto board = Board();
+
+        disk.Fill();
+        Tap("btn_Draw");
+        EXPECT_TRUE(player_->IsActive(kToast));
+        EXPECT_THAT(player_->Text(std::string(kToast) + "/Panel/ContectText"), HasSubstr(words));
+        player_->Wait(kToastGone);
+        for (int draw = 0; draw < 3; ++draw) Tap("btn_Draw");
+        Tap("FightButton");
+        player_->Until("btn_GoAhead", 150);
+        EXPECT_FALSE(player_->IsActive(kToast));
+        EXPECT_EQ(log_.TakeErrors("No space left on device"), 1);
+
+        KillAndRestart();
+        Settle();
+        EXPECT_NEAR(Coins(), coins, kIncome);
+        EXPECT_EQ(Board(), board);
+    }
 }
 
 }  // namespace

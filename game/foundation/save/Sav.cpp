@@ -1,9 +1,11 @@
 #include "game/foundation/save/Sav.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/KeyValueFile.h"
@@ -18,12 +20,16 @@ namespace {
 constexpr char kFileName[] = "game.sav";
 
 struct Store {
-    Disk disk;
+    Disk ownDisk;
+    Disk* disk = &ownDisk;
     std::optional<KeyValueFile> esFile;
     bool _inited = false;
     std::string savedVersion;
     int openBatches = 0;
     bool flushHeldBack = false;
+    /// Since the last flush that failed; until one succeeds.
+    bool flushesFail = false;
+    std::optional<std::error_code> untoldFailure;
 };
 
 std::optional<KeyValueFile>& File() {
@@ -79,23 +85,42 @@ Sav::Batch::~Batch() {
 void Sav::Initialize() {
     Store& store = PerRun<Store>();
     if (store._inited) return;
-    store.esFile.emplace(Application::SaveDir() + "/" + kFileName, BuildSettings::Get().savePassword, store.disk);
+    store.esFile.emplace(Application::SaveDir() + "/" + kFileName, BuildSettings::Get().savePassword, *store.disk);
     store._inited = true;
     // A simulated run flushes thousands of times a second, and need not survive a power cut.
-    store.disk.syncs = !Dates::IsSimulated();
+    store.ownDisk.syncs = !Dates::IsSimulated();
     try {
         store.esFile->Load();
-    } catch (const StorageError& error) {
+    } catch (const DamagedFileError& error) {
         Log::Info("Save file: {0}", error.what());
         TryOnFile(&KeyValueFile::SetAside);
         Log::Warning("Load sav failed.");
+    } catch (const StorageError& error) {
+        // The progress in it may well be whole, and the first flush of a fresh start would write over it.
+        store.esFile.reset();
+        store._inited = false;
+        throw StorageError(Format("cannot load the save file, which is left as it is: {0}", error.what()),
+                           error.Reason());
     }
 }
 
 void Sav::Flush() {
     Store& store = PerRun<Store>();
     store.flushHeldBack = store.openBatches > 0;
-    if (!store.flushHeldBack) TryOnFile(&KeyValueFile::Flush);
+    if (store.flushHeldBack || !store.esFile) return;
+    try {
+        store.esFile->Flush();
+        if (std::exchange(store.flushesFail, false)) Log::Info("Save file: written again.");
+    } catch (const StorageError& error) {
+        // A full disk fails every flush, and there are many a minute.
+        if (std::exchange(store.flushesFail, true)) return;
+        Log::Error("Save file: {0}", error.what());
+        store.untoldFailure = error.Reason();
+    }
+}
+
+std::optional<std::error_code> Sav::TakeWriteFailure() {
+    return std::exchange(PerRun<Store>().untoldFailure, std::nullopt);
 }
 
 template <class T>
@@ -142,6 +167,12 @@ const std::string& Sav::SavedVersion() {
 
 void Sav::SetSavedVersion(std::string version) {
     PerRun<Store>().savedVersion = std::move(version);
+}
+
+void Sav::UseDisk(Disk& disk) {
+    Store& store = PerRun<Store>();
+    store.disk = &disk;
+    if (store.esFile) store.esFile->UseDisk(disk);
 }
 
 #define SAVED_TYPE(Type)                                         \

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "game/foundation/save/SaveDataEnum.h"
+
+namespace engine {
+class Disk;
+}
 
 namespace zubdemo::vorn {
 
@@ -22,10 +28,14 @@ public:
         ~Batch();
     };
 
-    /// Opens the file, once in a run. One that cannot be read is set aside, and the player starts afresh.
+    /// Opens the file, once in a run. A damaged one is set aside, and the player starts afresh. One that cannot be read
+    /// for another reason stays as it is: this throws a StorageError that names it and the reason, and the store stays
+    /// closed.
     static void Initialize();
-    /// All or nothing. A failure is logged, and the next flush tries again.
+    /// All or nothing. The next flush tries again after a failure, which is logged once until a flush succeeds.
     static void Flush();
+    /// Why flushes have begun to fail: given once each time they do, so that the player can be told.
+    static std::optional<std::error_code> TakeWriteFailure();
 
     template <class T>
     static void Set(std::string_view key, const T& value);
@@ -43,6 +53,9 @@ public:
     /// The running version when the file was last written by it; empty otherwise.
     static const std::string& SavedVersion();
     static void SetSavedVersion(std::string version);
+
+    /// For a test that makes the disk fail: the disk under the file for the rest of this run. It must outlive the run.
+    static void UseDisk(engine::Disk& disk);
 };
 
 }  // namespace zubdemo::vorn

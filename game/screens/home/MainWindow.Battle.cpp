@@ -143,6 +143,7 @@ void MainWindow::Timer(bool start) {
 }
 
 void MainWindow::OnFrame() {
+    TellOfUnsavedProgress();
     PlaceToast();
     if (!isTimeing) return;
     timer += Time::Delta();

@@ -1,4 +1,7 @@
 #include "game/screens/home/MainWindow.h"
+
+#include <cerrno>
+
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +18,7 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/foundation/save/Sav.h"
 #include "game/foundation/util/ZubUtils.h"
 #include "game/screens/UIGray.h"
 #include "game/screens/UIUtil.h"
@@ -32,6 +36,7 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
+constexpr char kUnsavedIcon[] = "icons/info";
 /// On the home screen the toast stands under the stage label and the next unlock. Over a window, and in a battle, whose
 /// coin counter takes that place, it stands at the foot of the screen. The tallest windows reach up to the coin bar;
 /// at their foot there is at most the end of a list that scrolls, and the battle leaves the home buttons' place empty.
@@ -170,6 +175,18 @@ void MainWindow::PlaceToast() {
     if (rect->AnchoredPosition() == place.position) return;
     rect->SetAnchors(place.anchor, place.anchor, place.anchor);
     rect->SetAnchoredPosition(place.position);
+}
+
+void MainWindow::TellOfUnsavedProgress() {
+    const std::optional<std::error_code> failure = Sav::TakeWriteFailure();
+    if (!failure) return;
+    const char* term = "Save_Failed_Error";
+    if (*failure == std::errc::no_space_on_device || failure->value() == EDQUOT)
+        term = "Save_Failed_Full";
+    else if (*failure == std::errc::permission_denied || *failure == std::errc::operation_not_permitted ||
+             *failure == std::errc::read_only_file_system)
+        term = "Save_Failed_Denied";
+    ShowCompleteWords(Sprite::Require(kUnsavedIcon), Translate(term));
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {

@@ -123,6 +123,8 @@ private:
     void FindDisplays();
     /// Keeps the toast clear of the stage label, and of a window or a battle that has begun meanwhile.
     void PlaceToast();
+    /// Once each time the save file begins to fail, with the reason.
+    void TellOfUnsavedProgress();
     void FindArmyButtons();
     void FindOtherButtons();
     void BindButtons();

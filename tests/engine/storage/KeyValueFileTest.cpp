@@ -9,32 +9,13 @@
 
 #include "engine/core/Random.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace tests {
 namespace {
 
 using namespace engine;
 using Value = KeyValueFile::Value;
-
-/// Writes in small pieces, and fails the step with the given number.
-class FaultyDisk : public Disk {
-public:
-    int failingStep = 0;
-    int steps = 0;
-
-private:
-    bool Fails() {
-        errno = EIO;
-        return ++steps == failingStep;
-    }
-    long Write(int file, std::string_view bytes) override {
-        return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 32));
-    }
-    int Sync(int file) override { return Fails() ? -1 : Disk::Sync(file); }
-    int Rename(const std::string& from, const std::string& to) override {
-        return Fails() ? -1 : Disk::Rename(from, to);
-    }
-};
 
 class KeyValueFileTest : public testing::Test {
 protected:
@@ -104,6 +85,18 @@ TEST_F(KeyValueFileTest, AFailureAtAnyStepLeavesTheOldFileAndTheNextFlushMendsIt
         file.Flush();
         EXPECT_EQ(Stored("coins"), Value{step});
     }
+}
+
+TEST_F(KeyValueFileTest, TheNewFileReachesTheDiskBeforeItTakesTheOldOnesName) {
+    Store("coins", 0);
+    disk_.calls.clear();
+    Store("coins", 1);
+
+    // Renamed unsynced, a file can be found empty after a power cut, and the old one is gone.
+    ASSERT_GT(disk_.calls.size(), 2u);
+    const std::vector<std::string> last(disk_.calls.end() - 2, disk_.calls.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"sync", "rename"}));
+    EXPECT_EQ(std::ranges::count(disk_.calls, "write"), std::ssize(disk_.calls) - 2);
 }
 
 TEST_F(KeyValueFileTest, AKillDuringFlushesLeavesAWholeSave) {

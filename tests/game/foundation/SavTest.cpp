@@ -1,16 +1,21 @@
 #include "game/foundation/save/Sav.h"
 
+#include <gmock/gmock.h>
+
+#include <cstring>
 #include <filesystem>
 #include <map>
 
 #include "engine/core/Resources.h"
 #include "engine/storage/Disk.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace tests {
 namespace {
 
 using namespace engine;
+using testing::HasSubstr;
 
 class SavTest : public GameTest {
 protected:
@@ -124,6 +129,89 @@ TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
     EXPECT_EQ(Disk().ReadFile(file_ + ".damaged"), "first");
     EXPECT_EQ(Disk().ReadFile(file_ + ".damaged.2"), "");
     EXPECT_EQ(Saved("GK"), "3");
+}
+
+TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndIsLeftAsItIs) {
+    Sav::Initialize();
+    Sav::Set("GK", 3);
+    Sav::Flush();
+    const std::string saved = Disk().ReadFile(file_).value();
+
+    FaultyDisk failingReads;
+    failingReads.readError = EIO;
+    const std::string folder = saveDir_.Path() + "/folder";
+    struct Case {
+        const char* cause;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"a read error", [&] { Sav::UseDisk(failingReads); }, [] {}},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::rename(file_, folder);
+             std::filesystem::create_directory(file_);
+         },
+         [&] {
+             std::filesystem::remove(file_);
+             std::filesystem::rename(folder, file_);
+         }},
+    };
+    for (const auto& [cause, make, undo] : cases) {
+        SCOPED_TRACE(cause);
+        RestartEngine();
+        make();
+        try {
+            Sav::Initialize();
+            ADD_FAILURE() << "the start goes on";
+        } catch (const StorageError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file_));
+            EXPECT_THAT(error.what(), HasSubstr(cause == cases[0].cause ? std::strerror(EIO) : "Is a directory"));
+        }
+        Sav::Set("GK", 1);
+        Sav::Flush();
+        EXPECT_FALSE(Sav::Has("GK"));
+        EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
+        undo();
+        EXPECT_EQ(Disk().ReadFile(file_), saved);
+    }
+    Reopen();
+    EXPECT_EQ(Saved("GK"), "3");
+    EXPECT_EQ(log_.Count("Load sav failed."), 0);
+}
+
+TEST_F(SavTest, AFullDiskIsLoggedAndReportedOnceUntilAFlushSucceedsAndTheLastSaveStillLoads) {
+    Sav::Initialize();
+    FaultyDisk disk;
+    Sav::UseDisk(disk);
+    Sav::Set("GK", 3);
+    Sav::Flush();
+    const auto fillAndFlush = [&] {
+        disk.Fill();
+        for (int cells = 1; cells <= 5; ++cells) {
+            Sav::Set("LATTICE", cells);
+            Sav::Flush();
+        }
+    };
+
+    fillAndFlush();
+    EXPECT_EQ(log_.TakeErrors("No space left on device"), 1);
+    EXPECT_EQ(Sav::TakeWriteFailure(), std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_EQ(Sav::TakeWriteFailure(), std::nullopt);
+    RestartEngine();
+    Sav::Initialize();
+    EXPECT_EQ(Saved("GK"), "3");
+    EXPECT_FALSE(Sav::Has("LATTICE"));
+
+    Sav::UseDisk(disk);
+    disk.Mend();
+    Sav::Set("LATTICE", 6);
+    Sav::Flush();
+    EXPECT_EQ(Sav::TakeWriteFailure(), std::nullopt);
+    fillAndFlush();
+    EXPECT_EQ(log_.TakeErrors("No space left on device"), 1);
+    EXPECT_TRUE(Sav::TakeWriteFailure());
+    Reopen();
+    EXPECT_EQ(Saved("LATTICE"), "6");
 }
 
 TEST_F(SavTest, AFailedFlushIsLoggedAndTriedAgain) {
