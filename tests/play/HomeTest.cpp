@@ -334,7 +334,14 @@ TEST_F(HomeTest, AFullDiskIsToldOnceInThePlayersLanguageAndWhatWasSavedBeforeSti
         disk.Fill();
         Tap("btn_Draw");
         EXPECT_TRUE(player_->IsActive(kToast));
-        EXPECT_THAT(player_->Text(std::string(kToast) + "/Panel/ContectText"), HasSubstr(words));
+        const std::string toastText = std::string(kToast) + "/Panel/ContectText";
+        EXPECT_THAT(player_->Text(toastText), HasSubstr(words));
+        // A medal earned meanwhile waits for the news instead of hiding it.
+        player_->Wait(1);
+        MainWindow::Instance()->ShowCompleteWords({}, "A medal");
+        EXPECT_THAT(player_->Text(toastText), HasSubstr(words));
+        player_->Wait(kToastGone - 1);
+        EXPECT_EQ(player_->Text(toastText), "A medal");
         player_->Wait(kToastGone);
         for (int draw = 0; draw < 3; ++draw) Tap("btn_Draw");
         Tap("FightButton");

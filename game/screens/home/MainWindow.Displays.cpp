@@ -1,8 +1,10 @@
 #include "game/screens/home/MainWindow.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -157,12 +159,23 @@ void MainWindow::RefreshSpecialBtnActive() {
 }
 
 void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
+    if (unsavedToldUntil_ > Time::RealNow()) {
+        afterUnsavedToast_ = Toast{icon, std::move(text)};
+        return;
+    }
+    ShowToast(icon, std::move(text));
+}
+
+void MainWindow::ShowToast(Sprite icon, std::string text) {
     image_ShowCompleteWords->SetSprite(icon);
     text_ShowCompleteWords->SetText(std::move(text));
     trans_ShowCompleteWords->Restart();
     PlaceToast();
     disActiveDelay.Kill();
-    disActiveDelay = After(kToastTime, [this] { trans_ShowCompleteWords->SetActive(false); });
+    disActiveDelay = After(kToastTime, [this] {
+        trans_ShowCompleteWords->SetActive(false);
+        if (auto next = std::exchange(afterUnsavedToast_, std::nullopt)) ShowToast(next->icon, std::move(next->text));
+    });
 }
 
 void MainWindow::PlaceToast() {
@@ -186,7 +199,9 @@ void MainWindow::TellOfUnsavedProgress() {
     else if (*failure == std::errc::permission_denied || *failure == std::errc::operation_not_permitted ||
              *failure == std::errc::read_only_file_system)
         term = "Save_Failed_Denied";
-    ShowCompleteWords(Sprite::Require(kUnsavedIcon), Translate(term));
+    ShowToast(Sprite::Require(kUnsavedIcon), Translate(term));
+    // It is told once, so a medal earned meanwhile must not take its place.
+    unsavedToldUntil_ = Time::RealNow() + kToastTime;
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {

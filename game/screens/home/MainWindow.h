@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     void HideHomePanel(bool isHide);
     void SetSpecialBtnActive(bool show);
 
-    /// A toast. It replaces the one that is showing.
+    /// A toast. It replaces the one that is showing, except the news that progress cannot be saved: it waits for that.
     void ShowCompleteWords(Sprite icon, std::string text);
     void ShowAchievementCompleteWords(const AchievementDataItem& item);
     void ShowShopAttributeCompleteWords(const ShopBuff& task);
@@ -121,6 +122,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void FindDisplays();
+    /// Shows it at once, and then the toast that waited for it, if any.
+    void ShowToast(Sprite icon, std::string text);
     /// Keeps the toast clear of the stage label, and of a window or a battle that has begun meanwhile.
     void PlaceToast();
     /// Once each time the save file begins to fail, with the reason.
@@ -186,6 +189,13 @@ private:
     Ref<SceneObject> trans_ShowCompleteWords;
     Ref<Image> image_ShowCompleteWords;
     Ref<Label> text_ShowCompleteWords;
+    struct Toast {
+        Sprite icon;
+        std::string text;
+    };
+    /// In real seconds. Until then the toast tells that progress cannot be saved, and the latest other one waits.
+    double unsavedToldUntil_ = 0;
+    std::optional<Toast> afterUnsavedToast_;
     Ref<SceneObject> waitingView;
     Ref<Label> text_tip;
 
