@@ -148,6 +148,8 @@ void SpecialResultWindow::Close() {
             // A challenge entered in the middle of a fight would never end.
             if (BattleController::Instance()->isCombat) return home->HoldButtons(false);
             home->OnSpacialMapBtn();
+            // Nor may a carousel whose window could not be made leave the buttons dead.
+            if (!WindowsManager::_instance()->spacialMapWindow) home->HoldButtons(false);
         });
     }
     AdController::Instance()->CloseFeedAd();
