@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -190,7 +192,7 @@ TEST_F(SaveFaultTest, EveryPaidFlowLeavesAWholeSaveWhicheverWriteFails) {
             full.pieceSize = SIZE_MAX;
             full.FillFrom(step);
             Play(flow, full, [] {});
-            EXPECT_TRUE(std::ranges::find(whole, OnDisk(flow)) != whole.end());
+            EXPECT_THAT(whole, testing::Contains(OnDisk(flow))) << "the file holds none of the whole states";
             player_.reset();
             log_.TakeErrors("No space left on device");
         }

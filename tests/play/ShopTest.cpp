@@ -202,6 +202,9 @@ TEST_F(ShopTest, EachFreeRewardCoolsDownOnItsOwnClock) {
 
 TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
     constexpr double kYears = 10 * 365 * 86400.0;
+    /// What the scenario's own steps may have taken off a period by the time it is read, and the most it waits past
+    /// one.
+    constexpr int kSlack = 10, kPastPeriod = 15;
     constexpr char kDailyLeft[] = "DailyElectionRefreshTimeText";
     constexpr char kCoinsLeft[] = "FreeZoneItem3/Cooldown/NextFreeTimeText";
     const auto secondsIn = [&](std::string_view path) {
@@ -210,7 +213,7 @@ TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
         EXPECT_TRUE(std::regex_search(text, time, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) << text;
         return time.empty() ? -1 : (std::stoi(time[1]) * 60 + std::stoi(time[2])) * 60 + std::stoi(time[3]);
     };
-    const auto within = [](int period) { return testing::AllOf(testing::Gt(period - 10), testing::Le(period)); };
+    const auto within = [](int period) { return testing::AllOf(testing::Gt(period - kSlack), testing::Le(period)); };
     StartWith(1);
     const int daily = Row(ShopIdEnum::DailySelect).value5, coins = Row(ShopIdEnum::FreeCoin).value5;
     player_->Away(1, kYears);
@@ -223,10 +226,10 @@ TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
     EXPECT_THAT(secondsIn(kDailyLeft), within(daily));
     EXPECT_THAT(secondsIn(kCoinsLeft), within(coins));
     KillAndRestart();
-    player_->Wait(coins - 10);
+    player_->Wait(coins - kSlack);
     OpenShop("btn_AddCoin");
     EXPECT_FALSE(player_->IsActive(kFreeCoins));
-    player_->Wait(15);
+    player_->Wait(kPastPeriod);
     EXPECT_TRUE(player_->IsActive(kFreeCoins));
     EXPECT_THAT(secondsIn(kDailyLeft), testing::Lt(daily - coins));
 }
