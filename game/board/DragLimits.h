@@ -15,4 +15,12 @@ struct DragLimits {
     static Vec3 FingerPoint(const SceneObject* piece, Vec2 touchPosition);
     /// Within the limits, and beside the finger so that it does not hide the piece.
     static Vec3 HeldPosition(Vec3 fingerPoint);
+
+    /// The point at that height that `camera` shows behind `point`: what a held piece is seen over.
+    static Vec3 SeenAtHeight(Vec3 point, float height, const Camera& camera);
+    /// The screen point where a finger holds a piece for `camera` to show the piece at `seen`, another screen point.
+    static Vec2 FingerShowingPieceAt(Vec2 seen, const Camera& camera);
+    /// The same for a point of the field, on the screen of `camera` once it has zoomed to `fieldOfView` (in degrees):
+    /// where to let go for the piece to land there.
+    static Vec2 FingerShowingPieceOver(Vec3 ground, const Camera& camera, float fieldOfView);
 };

@@ -27,13 +27,6 @@ constexpr float kPickDistance = 1000;
 constexpr float kFlyBackTime = 0.5f;
 constexpr float kPowerChangeDelay = 0.1f;
 
-/// The point at that height that the player sees behind `point`.
-Vec3 SeenAtHeight(Vec3 point, float height) {
-    const Camera* camera = Camera::Main();
-    const Ray sight = camera->ScreenRay(Vec2{camera->WorldToScreen(point)});
-    return sight.At((height - sight.origin.y) / sight.direction.y);
-}
-
 }  // namespace
 
 Vec2 PlayerDrapScene::TouchPosition() {
@@ -133,7 +126,7 @@ void PlayerDrapScene::MovePickedCube() {
 
 Vec3 PlayerDrapScene::DropPoint() const {
     const Vec3 home = LatticeList[pickedCube->GetData()->index]->Owner()->Position();
-    return fingerMoved_ ? SeenAtHeight(pickedCube->Owner()->Position(), home.y) : home;
+    return fingerMoved_ ? DragLimits::SeenAtHeight(pickedCube->Owner()->Position(), home.y, *Camera::Main()) : home;
 }
 
 void PlayerDrapScene::PackUP() {

@@ -4,7 +4,8 @@
 
 namespace zubg_brannock::guide {
 
-/// Slides a hand from one object of the field to another, over and over, to ask for a drag.
+/// Slides a hand from one object of the field to where a finger lets it go onto another, over and over, to ask for a
+/// drag.
 class FingerSwapAnim : public Component {
 public:
     /// `seenBy` shows the two objects; the hand moves in `area`, which `areaCamera` shows.
@@ -19,6 +20,8 @@ private:
     void OnFrame() override;
     void SetInitPos();
     Vec3 PlaceOver(const SceneObject* object) const;
+    /// Where a player's finger lets go for the source to land on the target.
+    Vec3 PlaceToLetGo() const;
 
     Ref<SceneObject> trfTarget, trfSource;
     Ref<Camera> targetCamera;

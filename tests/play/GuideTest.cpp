@@ -266,6 +266,33 @@ TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
     EXPECT_EQ(swipe(), (std::pair{8, 15}));
 }
 
+/// A player copies the hand: presses where its swipe starts, and lets go where it ends.
+TEST_F(GuideTest, CopyingTheMergeHandMergesEveryPairOfTheFirstCellsOnEveryScreen) {
+    constexpr int kFirstCells[] = {8, 9, 14, 15};
+    for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1050}})
+        for (const int from : kFirstCells)
+            for (const int to : kFirstCells) {
+                if (from == to) continue;
+                SCOPED_TRACE(Format("{0}x{1}, from {2} to {3}", width, height, from, to));
+                options_.width = width, options_.height = height;
+                const tests::TempDir emptySave;
+                options_.saveDir = emptySave.Path();
+                StartWithOnly({{"gust", "300"},
+                               {"GK", "2"},
+                               {"SOLDIERS", Format(R"([{{"index":{0},"type":"sword","level":1}},
+                                                       {{"index":{1},"type":"sword","level":1}}])",
+                                                   from, to)}});
+                Follow();
+                player_->Wait(1);
+                EXPECT_EQ(Saved("gust"), 350);
+                EXPECT_THAT(PlayerData::Instance()->SoldierModels(),
+                            testing::ElementsAre(
+                                testing::Pointee(testing::AllOf(testing::Field(&SoldierLatticeModel::index, to),
+                                                                testing::Field(&SoldierLatticeModel::level, 2)))));
+                player_.reset();
+            }
+}
+
 TEST_F(GuideTest, EitherEndOfTheFirstBattleLeadsToTheCardWithoutAResultOrCoins) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");

@@ -1,14 +1,15 @@
 #include "tools/playtest/FollowHand.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
-#include "game/board/SoldierDrag.h"
 #include "game/guide/FingerSwapAnim.h"
 #include "tools/playtest/Player.h"
 
 namespace playtest {
 namespace {
+
+/// Long enough for the longest pass over the field, and the rest before the next.
+constexpr double kLongestPass = 8;
 
 SceneObject* ShownHand(const Player& player) {
     for (const char* name : {"trfHandOld", "trfHandTop"})
@@ -16,10 +17,29 @@ SceneObject* ShownHand(const Player& player) {
     return nullptr;
 }
 
-/// A piece goes by its cell, so that the finger can follow it when the camera zooms in.
-Place PlaceOf(const SceneObject& object) {
-    if (const auto* piece = object.GetComponent<SoldierDrag>()) return Cell{piece->GetData()->index};
-    return Vec2{Camera::Main()->WorldToScreen(object.Position())};
+/// The fingertip, which is at the hand's origin, as it is drawn.
+Vec2 Fingertip(SceneObject& hand) {
+    return UiRect::Of(&hand)->ScreenCenter();
+}
+
+struct Swipe {
+    Vec2 from, to;
+};
+
+/// Watches the hand through one whole pass, as a player does before copying it: where it appears, and where it was
+/// last seen before it vanished.
+std::optional<Swipe> WatchPass(Player& player, SceneObject& hand) {
+    Vec2 lastSeen = Fingertip(hand);
+    const auto vanished = [&] {
+        if (!hand.IsActive()) return true;
+        lastSeen = Fingertip(hand);
+        return false;
+    };
+    if (!player.WaitFor(vanished, kLongestPass) || !player.WaitFor([&] { return hand.IsActive(); }, kLongestPass))
+        return std::nullopt;
+    const Vec2 from = Fingertip(hand);
+    if (!player.WaitFor(vanished, kLongestPass)) return std::nullopt;
+    return Swipe{from, lastSeen};
 }
 
 }  // namespace
@@ -31,11 +51,14 @@ bool IsHandShown(const Player& player) {
 bool FollowHand(Player& player, double seconds) {
     if (!player.WaitFor([&] { return IsHandShown(player); }, seconds)) return false;
     SceneObject* hand = ShownHand(player);
-    const auto* swipe = hand->GetComponent<zubg_brannock::guide::FingerSwapAnim>();
-    if (swipe && swipe->Source() && swipe->Target())
-        player.Drag(PlaceOf(*swipe->Source()), PlaceOf(*swipe->Target()));
-    else
-        player.Tap(UiRect::Of(hand)->ScreenCenter());
+    const auto* swiping = hand->GetComponent<zubg_brannock::guide::FingerSwapAnim>();
+    if (!swiping || !swiping->Source()) {
+        player.Tap(Fingertip(*hand));
+        return true;
+    }
+    const std::optional<Swipe> swipe = WatchPass(player, *hand);
+    if (!swipe) return false;
+    player.Drag(swipe->from, swipe->to);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/battle/BattleController.h"
+#include "game/board/DragLimits.h"
 #include "game/board/FormGridData.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/board/SoldierDrag.h"
@@ -82,9 +83,8 @@ Vec2 CellOnScreen(int number) {
 /// where that takes it.
 Vec2 BringHeldPiece(Vec2 point) {
     const PlayerDrapScene* board = PlayerDrapScene::Existing();
-    const Touch* finger = Input::FirstTouch();
-    if (!board || !board->pickedCube || !finger) return point;
-    return point + finger->position - Vec2{Camera::Main()->WorldToScreen(board->pickedCube->Owner()->Position())};
+    if (!board || !board->pickedCube || !Input::FirstTouch()) return point;
+    return DragLimits::FingerShowingPieceAt(point, *Camera::Main());
 }
 
 int LivingUnits() {
