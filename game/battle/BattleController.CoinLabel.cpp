@@ -76,10 +76,6 @@ Rect RestingPlace(SceneObject* label, Vec2 resting) {
             shown.height * scale.y};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 float BattleController::CoinLabelWait(const Rect& place, float least) {
@@ -89,7 +85,7 @@ float BattleController::CoinLabelWait(const Rect& place, float least) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const RestingLabel& label : restingLabels_) {
-            if (Overlap(place, label.place) && from < label.until && label.from < from + kShownSeconds) {
+            if (place.Overlaps(label.place) && from < label.until && label.from < from + kShownSeconds) {
                 from = label.until;
                 moved = true;
             }

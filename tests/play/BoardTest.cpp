@@ -326,9 +326,6 @@ TEST_F(BoardTest, TheCoinLabelsOfNeighbouringPiecesComeToRestApart) {
     StartWith(PlayerDrapScene::kCellCount, soldiers);
     const SceneObject& canvas = player_->Require("UICanvas");
     const SceneObject& labels = player_->Require("GoldParent");
-    const auto overlap = [](const Bounds& a, const Bounds& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
 
     // A label fades once it has risen: that is where it is read.
     std::size_t mostAtRest = 0;
@@ -341,7 +338,7 @@ TEST_F(BoardTest, TheCoinLabelsOfNeighbouringPiecesComeToRestApart) {
                 if (label->IsActive() && alpha > 0 && alpha < 1) resting.push_back(ShownPart(*label, canvas));
             }
             for (std::size_t i = 0; i < resting.size(); ++i)
-                for (std::size_t j = 0; j < i; ++j) overlaps += overlap(resting[i], resting[j]);
+                for (std::size_t j = 0; j < i; ++j) overlaps += OverlapOnCanvas(resting[i], resting[j]);
             mostAtRest = std::max(mostAtRest, resting.size());
             return false;
         },

@@ -280,9 +280,6 @@ TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) 
     const auto area = [&](std::string_view path) {
         return UiRect::Of(&player_->Require(path))->BoundsIn(&player_->Require("UICanvas"));
     };
-    const auto overlap = [](const Bounds& a, const Bounds& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     struct Case {
         int width, height;
         const char *button, *window;
@@ -296,14 +293,14 @@ TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) 
         MainWindow::Instance()->ShowCompleteWords({}, "A medal");
         player_->Wait(0.5);
         for (const char* other : {"StageLabel", "NextUnlockTip", "btn_Shop", "btn_SpacialMap"})
-            EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(other))) << other;
+            EXPECT_FALSE(OverlapOnCanvas(area("UIAnnouncement/Panel"), area(other))) << other;
         Tap(button);
         player_->Wait(0.5);
         ASSERT_TRUE(player_->IsActive("UIAnnouncement"));
         Bounds content = area(std::string(window) + "/Panel");
         content.min.y += kEmptyFoot;
-        EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), content));
-        EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area(std::string(window) + "/Panel/Title")));
+        EXPECT_FALSE(OverlapOnCanvas(area("UIAnnouncement/Panel"), content));
+        EXPECT_FALSE(OverlapOnCanvas(area("UIAnnouncement/Panel"), area(std::string(window) + "/Panel/Title")));
     }
 
     StartWith({.stage = 1, .soldiers = 4, .level = 3});
@@ -311,7 +308,7 @@ TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) 
     player_->Until("BattleCoin", 10);
     MainWindow::Instance()->ShowCompleteWords({}, "A medal");
     player_->Wait(1);
-    EXPECT_FALSE(overlap(area("UIAnnouncement/Panel"), area("BattleCoin")));
+    EXPECT_FALSE(OverlapOnCanvas(area("UIAnnouncement/Panel"), area("BattleCoin")));
 }
 
 TEST_F(HomeTest, AFullDiskIsToldOnceInThePlayersLanguageAndWhatWasSavedBeforeStillLoads) {

@@ -66,6 +66,10 @@ protected:
         WatchVideo(seconds);
     }
 
+    /// Whether two areas of the canvas (`UiRect::BoundsIn`) share some of it; touching edges do not count.
+    static bool OverlapOnCanvas(const engine::Bounds& a, const engine::Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
     /// In canvas units: two buttons closer than this look as if they touched.
     static constexpr float kApart = 10;
     /// Two controls side by side, watched every step for so long while they pop in.

@@ -19,7 +19,6 @@
 #include "game/board/DragLimits.h"
 #include "game/board/FormGridData.h"
 #include "game/board/PlayerDrapScene.h"
-#include "game/board/SoldierDrag.h"
 #include "game/foundation/save/SaveCatalogue.h"
 #include "tools/playtest/Player.h"
 
