@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Saturate.h"
-#include "game/foundation/util/ZubUtils.h"
 
 using namespace engine;
 
@@ -13,10 +12,6 @@ DateTime TimeUtil::GetNowTime() {
 
 int TimeUtil::GetTimeIntervalInt(DateTime older, int seconds) {
     return SaturatingCast<int>(seconds - GetNowTime().SecondsSince(older));
-}
-
-std::string TimeUtil::GetTimeInterval(DateTime older, int seconds) {
-    return ZubUtils::FormatTime_HH_MM_SS(GetTimeIntervalInt(older, seconds));
 }
 
 std::int64_t TimeUtil::GetTimeStamp(bool bflag) {

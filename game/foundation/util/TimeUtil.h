@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/core/DateTime.h"
 
@@ -10,8 +9,6 @@ struct TimeUtil {
     static engine::DateTime GetNowTime();
     /// Whole seconds left of a period that began at `older`; negative once it is over.
     static int GetTimeIntervalInt(engine::DateTime older, int seconds);
-    /// The same as "01:02:05".
-    static std::string GetTimeInterval(engine::DateTime older, int seconds);
     /// Since 1970 in UTC: seconds when `bflag` is true, else milliseconds.
     static std::int64_t GetTimeStamp(bool bflag);
 };
