@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ protected:
         WatchVideo(seconds);
     }
 
+    /// The countdown at the end of the label, as "26:03:09", in seconds; -1 when it ends in none.
+    int SecondsShownIn(std::string_view path) const {
+        std::smatch time;
+        const std::string text = player_->Text(path);
+        EXPECT_TRUE(std::regex_search(text, time, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) << text;
+        return time.empty() ? -1 : (std::stoi(time[1]) * 60 + std::stoi(time[2])) * 60 + std::stoi(time[3]);
+    }
     /// Whether two areas of the canvas (`UiRect::BoundsIn`) share some of it; touching edges do not count.
     static bool OverlapOnCanvas(const engine::Bounds& a, const engine::Bounds& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;

@@ -1,5 +1,6 @@
 #include "game/foundation/util/TimeUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Saturate.h"
@@ -12,6 +13,10 @@ DateTime TimeUtil::GetNowTime() {
 
 int TimeUtil::GetTimeIntervalInt(DateTime older, int seconds) {
     return SaturatingCast<int>(seconds - GetNowTime().SecondsSince(older));
+}
+
+DateTime TimeUtil::CountedStart(DateTime start, DateTime now) {
+    return std::min(start, now);
 }
 
 std::int64_t TimeUtil::GetTimeStamp(bool bflag) {
