@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/KeyValueFile.h"
 #include "engine/ui/UiRect.h"
+#include "game/foundation/BuildSettings.h"
 #include "game/foundation/GameData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FinishedGuides.h"
@@ -67,6 +69,15 @@ protected:
         WatchVideo(seconds);
     }
 
+    /// What a kill would leave of the value: the save file's, as the next start reads it. None when the file lacks it.
+    template <class T>
+    std::optional<T> OnDisk(std::string_view key) const {
+        engine::Disk disk;
+        engine::KeyValueFile file(options_.saveDir + "/game.sav", BuildSettings::Get().savePassword, disk);
+        file.Load();
+        const auto* value = file.Find(key);
+        return value && std::holds_alternative<T>(*value) ? std::optional(std::get<T>(*value)) : std::nullopt;
+    }
     /// The countdown at the end of the label, as "26:03:09", in seconds; -1 when it ends in none.
     int SecondsShownIn(std::string_view path) const {
         std::smatch time;
