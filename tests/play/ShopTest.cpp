@@ -217,9 +217,14 @@ TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
     OpenShop("btn_AddCoin");
     EXPECT_THAT(SecondsShownIn(kDailyLeft), within(daily));
     EXPECT_THAT(SecondsShownIn(kCoinsLeft), within(coins));
+    // Killed halfway, it goes on from the start that it has caught up with, instead of beginning the period again.
+    const int half = coins / 2;
+    player_->Wait(half);
     KillAndRestart();
-    player_->Wait(coins - kSlack);
+    player_->Wait(2);
     OpenShop("btn_AddCoin");
+    EXPECT_THAT(SecondsShownIn(kCoinsLeft), within(coins - half));
+    player_->Wait(coins - half - kSlack);
     EXPECT_FALSE(player_->IsActive(kFreeCoins));
     player_->Wait(kPastPeriod);
     EXPECT_TRUE(player_->IsActive(kFreeCoins));
