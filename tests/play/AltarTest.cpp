@@ -301,6 +301,38 @@ TEST_F(AltarTest, NewOffersComeWithAWholeVideoOrWhenTheCountdownEnds) {
     EXPECT_FALSE(player_->IsActive("TextSoldOut"));
 }
 
+TEST_F(AltarTest, AnOfferDrawnWithTheClockYearsAheadLastsOnePeriodOnceTheClockIsRight) {
+    constexpr double kYears = 10 * 365 * 86400.0;
+    /// What the scenario's own steps may have taken off a wait by the time it is read.
+    constexpr int kSlack = 10;
+    const auto within = [](int wait) { return testing::AllOf(testing::Gt(wait - kSlack), testing::Le(wait)); };
+    StartWith({.jade = 1000});
+    const int period = static_cast<int>(GameData::Instance()->gameSettings.altarJadeShopRefreshTimer);
+    const int half = period / 2;
+    // The device boots with its clock set on, and the game has no other date to go by.
+    player_->Away(1, kYears);
+    KillAndRestart();
+    OpenScreen();
+    TapAndWait("Soldier1/GetBtn");
+    ASSERT_TRUE(player_->IsActive("Soldier1/GetBtn/TextSoldOut"));
+    // It boots again once the clock is right.
+    player_->Away(1, -kYears);
+    QuitAndRestart();
+    OpenScreen();
+    EXPECT_THAT(SecondsShownIn("RefreshTimeText"), within(period));
+    EXPECT_TRUE(player_->IsActive("Soldier1/GetBtn/TextSoldOut"));
+
+    // Killed halfway, it goes on from the date that it has caught up with, instead of beginning the period again.
+    player_->Away(half);
+    KillAndRestart();
+    OpenScreen();
+    EXPECT_THAT(SecondsShownIn("RefreshTimeText"), within(period - half));
+    EXPECT_TRUE(player_->IsActive("Soldier1/GetBtn/TextSoldOut"));
+    player_->Away(period - half - 60);
+    player_->Wait(62);
+    EXPECT_FALSE(player_->IsActive("TextSoldOut"));
+}
+
 TEST_F(AltarTest, ADamagedSaveStillGivesAFullOfferThatLasts) {
     StartWith({});
     for (const char* key : {"JADE_REFRESH_TIME", "JADE_PRODUCE_STATE_SOLDIER"}) {

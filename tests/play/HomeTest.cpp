@@ -3,6 +3,7 @@
 #include "game/foundation/save/Sav.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/common/Entrances.h"
+#include "tests/game/MessageLog.h"
 #include "tests/play/CampaignTest.h"
 #include "tests/support/FaultyDisk.h"
 
@@ -252,7 +253,16 @@ TEST_F(HomeTest, DoubleSpeedOutlastsLeavingTheGameAndStillEndsWithOneBattle) {
         };
         StartWith({.stage = stage, .soldiers = 1, .level = 3});
         Tap("DoublespeedBT");
-        Watch(kSpeedVideo);
+        std::optional<bool> savedWhenPaid;
+        {
+            // Read as it is paid: any later write would carry the flag to the disk as well.
+            const tests::MessageLog events(Msg::kGameEvt, [&](const std::any& event) {
+                if (std::any_cast<std::string>(event) == GameEvt::kAttackSpeedX2)
+                    savedWhenPaid = OnDisk<bool>(SaveDataEnum::kDoubleAtSpeed);
+            });
+            Watch(kSpeedVideo);
+        }
+        EXPECT_EQ(savedWhenPaid, true);
         restart();
         expectDoubled(true);
         Fight("FightButton_Plus");

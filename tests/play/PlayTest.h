@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/KeyValueFile.h"
 #include "engine/ui/UiRect.h"
+#include "game/foundation/BuildSettings.h"
 #include "game/foundation/GameData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FinishedGuides.h"
@@ -66,6 +69,22 @@ protected:
         WatchVideo(seconds);
     }
 
+    /// What a kill would leave of the value: the save file's, as the next start reads it. None when the file lacks it.
+    template <class T>
+    std::optional<T> OnDisk(std::string_view key) const {
+        engine::Disk disk;
+        engine::KeyValueFile file(options_.saveDir + "/game.sav", BuildSettings::Get().savePassword, disk);
+        file.Load();
+        const auto* value = file.Find(key);
+        return value && std::holds_alternative<T>(*value) ? std::optional(std::get<T>(*value)) : std::nullopt;
+    }
+    /// The countdown at the end of the label, as "26:03:09", in seconds; -1 when it ends in none.
+    int SecondsShownIn(std::string_view path) const {
+        std::smatch time;
+        const std::string text = player_->Text(path);
+        EXPECT_TRUE(std::regex_search(text, time, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) << text;
+        return time.empty() ? -1 : (std::stoi(time[1]) * 60 + std::stoi(time[2])) * 60 + std::stoi(time[3]);
+    }
     /// Whether two areas of the canvas (`UiRect::BoundsIn`) share some of it; touching edges do not count.
     static bool OverlapOnCanvas(const engine::Bounds& a, const engine::Bounds& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
@@ -207,12 +205,6 @@ TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
     constexpr int kSlack = 10, kPastPeriod = 15;
     constexpr char kDailyLeft[] = "DailyElectionRefreshTimeText";
     constexpr char kCoinsLeft[] = "FreeZoneItem3/Cooldown/NextFreeTimeText";
-    const auto secondsIn = [&](std::string_view path) {
-        std::smatch time;
-        const std::string text = player_->Text(path);
-        EXPECT_TRUE(std::regex_search(text, time, std::regex(R"((\d+):(\d\d):(\d\d)$)"))) << text;
-        return time.empty() ? -1 : (std::stoi(time[1]) * 60 + std::stoi(time[2])) * 60 + std::stoi(time[3]);
-    };
     const auto within = [](int period) { return testing::AllOf(testing::Gt(period - kSlack), testing::Le(period)); };
     StartWith(1);
     const int daily = Row(ShopIdEnum::DailySelect).value5, coins = Row(ShopIdEnum::FreeCoin).value5;
@@ -223,15 +215,20 @@ TEST_F(ShopTest, AClockPutRightAfterYearsAheadHoldsNothingLongerThanItsPeriod) {
     player_->Wait(2);
 
     OpenShop("btn_AddCoin");
-    EXPECT_THAT(secondsIn(kDailyLeft), within(daily));
-    EXPECT_THAT(secondsIn(kCoinsLeft), within(coins));
+    EXPECT_THAT(SecondsShownIn(kDailyLeft), within(daily));
+    EXPECT_THAT(SecondsShownIn(kCoinsLeft), within(coins));
+    // Killed halfway, it goes on from the start that it has caught up with, instead of beginning the period again.
+    const int half = coins / 2;
+    player_->Wait(half);
     KillAndRestart();
-    player_->Wait(coins - kSlack);
+    player_->Wait(2);
     OpenShop("btn_AddCoin");
+    EXPECT_THAT(SecondsShownIn(kCoinsLeft), within(coins - half));
+    player_->Wait(coins - half - kSlack);
     EXPECT_FALSE(player_->IsActive(kFreeCoins));
     player_->Wait(kPastPeriod);
     EXPECT_TRUE(player_->IsActive(kFreeCoins));
-    EXPECT_THAT(secondsIn(kDailyLeft), testing::Lt(daily - coins));
+    EXPECT_THAT(SecondsShownIn(kDailyLeft), testing::Lt(daily - coins));
 }
 
 TEST_F(ShopTest, TheRedDotGoesOutWhenEverythingFreeIsTaken) {

@@ -9,6 +9,7 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
+#include "game/foundation/util/TimeUtil.h"
 #include "game/guide/GuideController.h"
 #include "game/screens/UIUtil.h"
 #include "game/screens/home/MainWindow.h"
@@ -103,15 +104,18 @@ void JadeStoreCtr::AnswerRequest(bool force) {
 bool JadeStoreCtr::JadeRefreshTime(DateTime& next, bool force) {
     PlayerData* player = PlayerData::Instance();
     const DateTime now = UnbiasedClock::UtcNow();
+    const double period = static_cast<float>(GameData::Instance()->gameSettings.altarJadeShopRefreshTimer);
     if (const std::string text = player->JADERefreshTime(); !force && !text.empty()) {
         const auto saved = DateTime::Parse(text);
         if (!saved) Log::Error("PlayerData.Instance.JADERefreshTime  存档数据错误");
         if (saved && now < *saved && JadeSaveStateRead()) {
-            next = *saved;
+            // A boot with the clock set on leaves a date that lies years ahead once the clock is right again.
+            next = TimeUtil::CountedStart(saved->AddSeconds(-period), now).AddSeconds(period);
+            if (next != *saved) player->SetJADERefreshTime(next.ToString());
             return false;
         }
     }
-    next = now.AddSeconds(static_cast<float>(GameData::Instance()->gameSettings.altarJadeShopRefreshTimer));
+    next = now.AddSeconds(period);
     player->SetJADERefreshTime(next.ToString());
     return true;
 }

@@ -34,10 +34,8 @@ constexpr int kExtraCoinsForVideo = 500;
 constexpr int kCardsInPack = 5;
 constexpr int kSmallestPack = 20000;
 
-/// A start ahead of now was left by a clock that was set on and then put right. Counted from now, it never locks an
-/// entry for longer than its period.
 DateTime CountedStart(const ShopItemData& timer) {
-    return std::min(timer.startTime, TimeUtil::GetNowTime());
+    return TimeUtil::CountedStart(timer.startTime, TimeUtil::GetNowTime());
 }
 
 int SecondsLeft(const ShopItemData& timer) {

@@ -1,9 +1,9 @@
 #include "game/foundation/util/TimeUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Saturate.h"
-#include "game/foundation/util/ZubUtils.h"
 
 using namespace engine;
 
@@ -15,8 +15,8 @@ int TimeUtil::GetTimeIntervalInt(DateTime older, int seconds) {
     return SaturatingCast<int>(seconds - GetNowTime().SecondsSince(older));
 }
 
-std::string TimeUtil::GetTimeInterval(DateTime older, int seconds) {
-    return ZubUtils::FormatTime_HH_MM_SS(GetTimeIntervalInt(older, seconds));
+DateTime TimeUtil::CountedStart(DateTime start, DateTime now) {
+    return std::min(start, now);
 }
 
 std::int64_t TimeUtil::GetTimeStamp(bool bflag) {

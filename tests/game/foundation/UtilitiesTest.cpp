@@ -62,7 +62,7 @@ TEST_F(UtilitiesTest, CountdownsAreCutToWholeSecondsAndPadded) {
 
     const DateTime start = TimeUtil::GetNowTime();
     Advance(1.5);
-    EXPECT_EQ(TimeUtil::GetTimeInterval(start, 3727), "01:02:05");
+    EXPECT_EQ(TimeUtil::GetTimeIntervalInt(start, 3727), 3725);
     EXPECT_EQ(TimeUtil::GetTimeIntervalInt(start, 0), -1);
     EXPECT_EQ(TimeUtil::GetTimeIntervalInt(DateTime{}, 60), INT32_MIN);
 }
