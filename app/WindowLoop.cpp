@@ -44,6 +44,7 @@ void RunWindowLoop(Engine& engine, Graphics& graphics) {
 
         for (int due = pacer.TakeDueSteps(Clock::now()); due > 0 && !Application::IsQuitRequested(); --due)
             engine.Step();
+        window.ShowCursorAsAsked();
         audio.Update();
         graphics.DrawFrame();
         graphics.Present();

@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
     libfreetype-dev fonts-lato fonts-wqy-microhei
     libglm-dev libbullet-dev nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev libcli11-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libxfixes-dev
 )
 if [[ ${1:-} == --tests ]]; then
     packages+=(xvfb xauth xdotool openssl clang-format python3)

@@ -29,6 +29,7 @@ public:
         key.reset();
         text.clear();
         wheel = 0;
+        cursorHidden = false;
         while (!queue.empty() && TryApply(queue.front())) queue.pop_front();
     }
 
@@ -38,6 +39,7 @@ public:
     std::string text;
     float wheel = 0;
     Vec2 wheelPosition;
+    bool cursorHidden = false;
 
 private:
     /// False when the event has to wait for a later step.
@@ -159,6 +161,14 @@ void FeedText(std::string_view text) {
 
 void FeedWheel(float notches, Vec2 position) {
     Feed({.kind = Event::Kind::Wheel, .position = position, .notches = notches});
+}
+
+void HideCursorThisStep() {
+    PerRun<State>().cursorHidden = true;
+}
+
+bool IsCursorHidden() {
+    return PerRun<State>().cursorHidden;
 }
 
 void BeginStep() {

@@ -39,6 +39,14 @@ const std::string& TypedText();
 float WheelDelta();
 Vec2 WheelPosition();
 
+// What the game asks of the window's mouse pointer.
+
+/// Hides the mouse pointer until the next step begins. Ask again in each step for as long as it should stay hidden:
+/// then it comes back however that ends, even when whoever asked is gone.
+void HideCursorThisStep();
+/// What the window shows between steps.
+bool IsCursorHidden();
+
 // Events from the window or from a driver. They wait in order for the coming steps.
 
 void FeedTouchDown(int id, Vec2 position);

@@ -98,9 +98,19 @@ WindowInput::WindowInput(Graphics& graphics) : graphics_(graphics) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+WindowInput::~WindowInput() {
+    if (cursorHidden_) SDL_ShowCursor(SDL_ENABLE);
+}
+
 void WindowInput::Poll(int waitMilliseconds) {
     if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handler{*this}.Handle(event);
+}
+
+void WindowInput::ShowCursorAsAsked() {
+    if (Input::IsCursorHidden() == cursorHidden_) return;
+    cursorHidden_ = !cursorHidden_;
+    SDL_ShowCursor(cursorHidden_ ? SDL_DISABLE : SDL_ENABLE);
 }
 
 }  // namespace engine

@@ -69,7 +69,11 @@ void PlayerDrapScene::OnFrame() {
 
     if (IsTouchUp()) return;
     if (Input::FirstTouch()->IsOver()) OnPointerUp();
-    if (pickedCube) MovePickedCube();
+    if (!pickedCube) return;
+    MovePickedCube();
+    // The player aims with the piece, which floats beside the finger's point: on a phone the finger hides that point,
+    // and in the window the mouse pointer must not stand there to be aimed with instead.
+    Input::HideCursorThisStep();
 }
 
 void PlayerDrapScene::BeginDrag() {

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -14,6 +17,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/tables/UnitData.h"
+#include "game/screens/WindowsManager.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -222,6 +226,94 @@ TEST_F(BoardTest, SwitchingDragsOffInMidAirPutsThePieceBackAndFreesTheButtons) {
     EXPECT_THAT(Board(), ElementsAre("sword1@8"));
     player_->Tap("FightButton");
     EXPECT_FALSE(player_->IsActive("FightButton"));
+}
+
+TEST_F(BoardTest, TheMousePointerHidesWhileAPieceIsHeldAndComesBackHoweverTheHoldEnds) {
+    const std::vector<Soldier> pair = {{8, "bow", 2}, {9, "bow", 2}};
+    // Enough for a sale; level 3 sells at once at stage 1, level 4 is asked about.
+    const auto archers = [](int level) {
+        std::vector<Soldier> soldiers;
+        for (int cell = 0; cell < 8; ++cell) soldiers.push_back({cell, "bow", level});
+        return soldiers;
+    };
+    const auto hidden = [] { return Input::IsCursorHidden(); };
+    const auto release = [&] { player_->Release(); };
+    struct Case {
+        const char* what;
+        int openCells;
+        std::vector<Soldier> soldiers;
+        playtest::Place over;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"dropped on a free cell", 4, pair, Cell{15}, release},
+        {"merged", 4, pair, Cell{9},
+         [&] {
+             player_->Release();
+             EXPECT_THAT(Board(), ElementsAre("bow3@9"));
+         }},
+        {"dropped beside the board", 4, pair, Vec2{options_.width - 1.f, options_.height / 2.f}, release},
+        {"sold at the altar", PlayerDrapScene::kCellCount, archers(3), "Altar(Clone)",
+         [&] {
+             player_->Release();
+             EXPECT_EQ(PlayerData::Instance()->SoldierModels().size(), 7u);
+         }},
+        {"dropped on the altar, which asks first", PlayerDrapScene::kCellCount, archers(4), "Altar(Clone)",
+         [&] {
+             player_->Release();
+             EXPECT_TRUE(player_->IsActive("TipsText"));
+             EXPECT_FALSE(hidden()) << "the question's buttons want the pointer";
+             player_->Tap("NoBtn");
+         }},
+        {"put back for a battle", 4, pair, Cell{15},
+         [&] {
+             BattleController::Instance()->SetFightStartState(true, 1, 1);
+             player_->Wait(0.1);
+         }},
+        {"dropped under a window that opened", 4, pair, Cell{15},
+         [&] {
+             WindowsManager::_instance()->OpenSettingWindow();
+             player_->Wait(0.5);
+             EXPECT_TRUE(hidden()) << "the button still holds the piece";
+             player_->Release();
+         }},
+        {"destroyed with the pieces rebuilt", 4, pair, Cell{15},
+         [&] {
+             PlayerDrapScene::Instance()->InitSoldierView();
+             player_->Wait(0.1);
+             EXPECT_FALSE(PlayerDrapScene::Instance()->pickedCube);
+         }},
+        {"cancelled by minimising", 4, pair, Cell{15},
+         [&] {
+             player_->Away(60);
+             player_->Wait(0.1);
+         }},
+        {"cancelled by losing the focus", 4, pair, Cell{15},
+         [&] {
+             Input::FeedCancel();
+             player_->Wait(0.1);
+         }},
+    };
+    StartWith(4, pair);
+    player_->Press(Cell{15});
+    player_->MoveTo(Cell{14});
+    EXPECT_FALSE(hidden()) << "a press on a free cell holds nothing";
+    player_->Release();
+
+    for (const auto& [what, openCells, soldiers, over, end] : cases) {
+        SCOPED_TRACE(what);
+        StartWith(openCells, soldiers);
+        player_->Press(Cell{soldiers.front().cell});
+        player_->MoveTo(over);
+        ASSERT_TRUE(PlayerDrapScene::Instance()->pickedCube);
+        EXPECT_TRUE(hidden());
+        end();
+        EXPECT_FALSE(hidden());
+        // Where the button is still down, it comes up now, and nothing hides the pointer again.
+        player_->Release();
+        player_->Wait(1);
+        EXPECT_FALSE(hidden());
+    }
 }
 
 TEST_F(BoardTest, PiecesEarnTheirStatedRateAndTwiceThatWithDoubleCoins) {

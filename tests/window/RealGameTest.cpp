@@ -16,6 +16,7 @@
 #include "game/screens/home/MainWindow.h"
 #include "tests/app/Process.h"
 #include "tests/play/PlayTest.h"
+#include "tests/window/ShownCursor.h"
 #include "tools/playtest/FollowHand.h"
 
 namespace tests {
@@ -355,9 +356,12 @@ TEST_F(RealGameTest, TheMouseDragsAPieceIntoEachCornerOfTheBoard) {
         AwaitGameTime(1);
         Mouse(leg.drop);
         AwaitGameTime(kSettlingTime);
+        // The player aims with the held piece alone.
+        EXPECT_FALSE(IsCursorShown()) << "holding the piece for cell " << leg.cell;
         Mouse(leg.drop, "mouseup 1");
         Await("the drop", [&] { return OccupiedCells() != before; });
         ASSERT_THAT(OccupiedCells(), testing::ElementsAre(leg.cell));
+        Await("the mouse pointer back", IsCursorShown);
     }
     Close();
 }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -8,9 +9,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "tests/support/EngineTest.h"
+#include "tests/window/ShownCursor.h"
 
 namespace tests {
 namespace {
@@ -28,6 +31,14 @@ private:
     void OnPause(bool) override { frames.push_back(Time::Frame()); }
 };
 
+/// Wants the mouse pointer hidden while the mouse button is down, as the board does while it holds a piece.
+class CursorHider : public Component {
+private:
+    void OnFrame() override {
+        if (Input::FirstTouch()) Input::HideCursorThisStep();
+    }
+};
+
 /// The game's window loop on a real X server, worked from outside by xdotool.
 class WindowTest : public EngineTest {
 protected:
@@ -43,6 +54,10 @@ protected:
 
     /// Runs the loop while xdotool does `actions` and then clicks the button. True when the click ended the loop.
     bool PlayUntilClicked(const std::string& actions) {
+        return PlayUntilClicked([&] { EXPECT_TRUE(Xdotool(actions)); });
+    }
+    /// The same, with `user` doing what it will from another thread before the click.
+    bool PlayUntilClicked(const std::function<void()>& user) {
         bool clicked = false;
         auto* button = Scene::Require("OkBtn")->RequireComponent<Button>();
         button->onClick.Connect(button, [&] {
@@ -51,14 +66,19 @@ protected:
         });
         button->After(kPatienceSeconds, Application::RequestQuit);
 
-        const std::string command = Format(
-            "timeout {0:g} xdotool search --sync --onlyvisible --name WindowTest {1} mousemove --window %1 280 50 "
-            "click 1",
-            kPatienceSeconds, actions);
-        auto user = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+        auto done = std::async(std::launch::async, [&] {
+            user();
+            return Xdotool("mousemove --window %1 280 50 click 1");
+        });
         app::RunWindowLoop(*engine_, *graphics_);
-        EXPECT_EQ(user.get(), 0);
+        EXPECT_TRUE(done.get());
         return clicked;
+    }
+    /// Does the xdotool commands, in which %1 is the window. False when they fail.
+    static bool Xdotool(const std::string& actions) {
+        const std::string command = Format("timeout {0:g} xdotool search --sync --onlyvisible --name WindowTest {1}",
+                                           kPatienceSeconds, actions);
+        return std::system(command.c_str()) == 0;
     }
 
     std::optional<Graphics> graphics_;
@@ -70,6 +90,25 @@ TEST_F(WindowTest, AHiddenWindowPausesAndAMouseClickPressesAButton) {
     EXPECT_TRUE(PlayUntilClicked("sleep 1 windowunmap --sync %1 sleep 2 windowmap --sync %1 sleep 0.5"));
     ASSERT_EQ(pauses->frames.size(), 2u);
     EXPECT_EQ(pauses->frames[0], pauses->frames[1]);
+}
+
+TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter) {
+    Scene::Create("Hider")->AddComponent<CursorHider>();
+    std::vector<std::string> seen;
+    const auto look = [&](const std::string& actions) {
+        // Each pause is long enough for a few steps.
+        EXPECT_TRUE(Xdotool(actions + " sleep 0.5"));
+        seen.push_back(IsCursorShown() ? "shown" : "hidden");
+    };
+
+    EXPECT_TRUE(PlayUntilClicked([&] {
+        look("mousemove --window %1 380 400");
+        look("mousedown 1");
+        look("mousemove --window %1 420 300");
+        look("mouseup 1");
+        look("mousemove --window %1 380 400");
+    }));
+    EXPECT_THAT(seen, testing::ElementsAre("shown", "hidden", "hidden", "shown", "shown"));
 }
 
 }  // namespace
