@@ -1,6 +1,7 @@
 #include "engine/storage/Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,16 @@ namespace {
     throw StorageError(std::string("cannot ") + step + " " + path + ": " + reason.message(), reason);
 }
 
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+/// What a file is, when it is not a plain one.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
 struct OpenFile {
     explicit OpenFile(int descriptor) : descriptor(descriptor) {}
     OpenFile(const OpenFile&) = delete;
@@ -25,16 +36,62 @@ struct OpenFile {
     const int descriptor;
 };
 
+/// Opens a plain file, or a link to one, and refuses anything else before a byte is read or written.
+class PlainFile {
+public:
+    /// Throws a StorageError that names the step, unless the file is missing and `flags` does not create it.
+    PlainFile(const std::string& path, int flags, const char* step, mode_t mode = 0)
+        // Without waiting: opening a named pipe waits for its other end.
+        : file_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode)) {
+        struct stat status {};
+        if (Missing() && errno == ENOENT && (flags & O_CREAT) == 0) return;
+        // That is how a named pipe without a reader refuses a writer.
+        if (Missing() && errno == ENXIO && stat(path.c_str(), &status) == 0) Refuse(status.st_mode, path, step);
+        if (Missing() || fstat(Descriptor(), &status) != 0) Fail(step, path);
+        if (!S_ISREG(status.st_mode)) Refuse(status.st_mode, path, step);
+        // From here on it may wait, as the work on any plain file may.
+        if (fcntl(Descriptor(), F_SETFL, fcntl(Descriptor(), F_GETFL) & ~O_NONBLOCK) != 0) Fail(step, path);
+        size_ = static_cast<std::size_t>(status.st_size);
+    }
+
+    bool Missing() const { return file_.descriptor < 0; }
+    int Descriptor() const { return file_.descriptor; }
+    /// In bytes, as it was opened.
+    std::size_t Size() const { return size_; }
+
+private:
+    [[noreturn]] static void Refuse(mode_t mode, const std::string& path, const char* step) {
+        if (S_ISDIR(mode)) {
+            errno = EISDIR;
+            Fail(step, path);
+        }
+        throw StorageError(std::string("cannot ") + step + " " + path + ": it is " + KindOf(mode) +
+                           ", not a plain file");
+    }
+
+    OpenFile file_;
+    std::size_t size_ = 0;
+};
+
+[[noreturn]] void FailTooLarge(const std::string& path, std::size_t size, std::size_t mostBytes) {
+    throw StorageError("cannot read " + path + ": it holds " + std::to_string((size + kMegabyte - 1) / kMegabyte) +
+                           " MB, more than the " + std::to_string(mostBytes / kMegabyte) +
+                           " MB that such a file can hold",
+                       std::make_error_code(std::errc::file_too_large));
+}
+
 }  // namespace
 
-std::optional<std::string> Disk::ReadFile(const std::string& path) {
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
-    if (file.descriptor < 0) Fail("open", path);
+std::optional<std::string> Disk::ReadFile(const std::string& path, std::size_t mostBytes) {
+    const PlainFile file(path, O_RDONLY, "open");
+    if (file.Missing()) return std::nullopt;
+    if (file.Size() > mostBytes) FailTooLarge(path, file.Size(), mostBytes);
 
     std::string bytes;
+    bytes.reserve(file.Size());
     char block[16384];
-    while (const long count = Read(file.descriptor, block, sizeof block)) {
+    while (const long count = Read(file.Descriptor(), block, sizeof block)) {
+        if (count > 0 && bytes.size() + count > mostBytes) FailTooLarge(path, bytes.size() + count, mostBytes);
         if (count > 0)
             bytes.append(block, count);
         else if (errno != EINTR)
@@ -55,15 +112,12 @@ void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
 }
 
 void Disk::Append(const std::string& path, std::string_view bytes) {
-    const OpenFile file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-    if (file.descriptor < 0) Fail("open", path);
-    const off_t whole = lseek(file.descriptor, 0, SEEK_END);
-    if (whole < 0) Fail("open", path);
+    const PlainFile file(path, O_WRONLY | O_APPEND | O_CREAT, "open", 0644);
     try {
-        WriteAll(file.descriptor, path, bytes);
+        WriteAll(file.Descriptor(), path, bytes);
     } catch (const StorageError&) {
         // Cutting needs no space, so it works on a full disk too.
-        if (ftruncate(file.descriptor, whole) != 0) Fail("cut back", path);
+        if (ftruncate(file.Descriptor(), static_cast<off_t>(file.Size())) != 0) Fail("cut back", path);
         throw;
     }
 }
@@ -79,10 +133,9 @@ void Disk::WriteAll(int file, const std::string& path, std::string_view bytes) {
 }
 
 void Disk::WriteWhole(const std::string& path, std::string_view bytes) {
-    const OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (file.descriptor < 0) Fail("create", path);
-    WriteAll(file.descriptor, path, bytes);
-    if (syncs && Sync(file.descriptor) != 0) Fail("sync", path);
+    const PlainFile file(path, O_WRONLY | O_CREAT | O_TRUNC, "create", 0600);
+    WriteAll(file.Descriptor(), path, bytes);
+    if (syncs && Sync(file.Descriptor()) != 0) Fail("sync", path);
 }
 
 long Disk::Read(int file, char* into, std::size_t size) {

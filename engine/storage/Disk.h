@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,13 +28,18 @@ public:
     using StorageError::StorageError;
 };
 
-/// Reads and replaces whole files. The single steps are virtual, so that tests can make each of them fail.
+/// Reads and replaces whole files. The single steps are virtual, so that tests can make each of them fail. Only plain
+/// files are read or written, or links to them: a named pipe would keep the game waiting, a device would never end.
 class Disk {
 public:
+    /// Far above any file that the game keeps: a save is some kilobytes.
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
     virtual ~Disk() = default;
 
-    /// None when there is no such file. Throws a StorageError when there is one that cannot be read.
-    std::optional<std::string> ReadFile(const std::string& path);
+    /// None when there is no such file. Throws a StorageError when there is one that cannot be read, and at once when
+    /// it is not a plain file or holds more than `mostBytes`.
+    std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostBytes);
     /// Writes beside the file, syncs and renames: whatever happens, the file is whole, old or new. Throws a
     /// StorageError, and leaves the old one, when a step fails.
     void ReplaceFile(const std::string& path, std::string_view bytes);

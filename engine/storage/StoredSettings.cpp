@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <cstddef>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -13,13 +14,20 @@
 namespace engine::StoredSettings {
 namespace {
 
+/// A handful of short values; a file past this is none that the game wrote.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+
 class Store {
 public:
     Store() {
         try {
-            values_ = Json::parse(Disk().ReadFile(path_).value_or("{}"), nullptr, false);
+            values_ = Json::parse(Disk().ReadFile(path_, kMostBytes).value_or("{}"), nullptr, false);
         } catch (const StorageError& error) {
-            Log::Warning(error.what());
+            // What it holds is unknown, so a write could lose it; and it may be no file at all.
+            Log::Warning("{0}; the settings hold only for this run.", error.what());
+            values_ = Json::object();
+            leftAsItIs_ = true;
+            return;
         }
         if (values_.is_object()) return;
         Log::Warning("{0} cannot be read; the settings start afresh.", path_);
@@ -35,6 +43,7 @@ public:
     void Set(std::string_view key, Json value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
+        if (leftAsItIs_) return;
         try {
             Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
             written_ = true;
@@ -48,6 +57,7 @@ private:
     std::string path_ = Application::SaveDir() + "/settings.json";
     Json values_;
     bool written_ = true;
+    bool leftAsItIs_ = false;
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -56,6 +58,27 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
     EXPECT_TRUE(std::filesystem::is_directory(save));
+}
+
+TEST(ProgramsTest, ASaveThatIsNoPlainFileOrFarTooLargeStopsTheStartAtOnce) {
+    const TempDir pipe, huge;
+    ASSERT_EQ(mkfifo((pipe.Path() + "/game.sav").c_str(), 0600), 0);
+    engine::Disk().ReplaceFile(huge.Path() + "/game.sav", "");
+    // Sparse: it costs no space.
+    std::filesystem::resize_file(huge.Path() + "/game.sav", std::uintmax_t{3} << 30);
+    const std::pair<std::string, const char*> cases[] = {
+        {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + pipe.Path(), "game.sav: it is a named pipe"},
+        {"playtest --save-dir " + huge.Path(), "game.sav: it holds 3072 MB, more than the 64 MB"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(command);
+        Process program(command);
+        EXPECT_EQ(program.Finish(), 1);
+        EXPECT_THAT(program.Errors(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path() + "/game.sav"));
+    EXPECT_EQ(std::filesystem::file_size(huge.Path() + "/game.sav"), std::uintmax_t{3} << 30);
 }
 
 TEST(ProgramsTest, TheContentCheckNamesABrokenFileAndFails) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 
 #include "app/launch/Launch.h"
 #include "engine/core/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Disk.h"
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/save/SaveCatalogue.h"
 
@@ -172,7 +174,7 @@ void Player::RequireRunning() const {
 void Player::RestoreDate() {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     DateTime kept;
-    std::ifstream(saveFolder_.Path() + kDateFile) >> kept.ticks;
+    std::istringstream(Disk().ReadFile(saveFolder_.Path() + kDateFile).value_or("")) >> kept.ticks;
     Dates::Simulate(std::max(kept.AddSeconds(0), DateTime::FromUnixSeconds(now.time_since_epoch().count())));
 }
 

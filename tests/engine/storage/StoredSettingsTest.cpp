@@ -1,6 +1,9 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Application.h"
 #include "engine/storage/Disk.h"
@@ -31,6 +34,38 @@ TEST_F(StoredSettingsTest, ABrokenFileCountsAsEmptyAndIsReplaced) {
         StoredSettings::SetInt("Level", 2);
         RestartEngine();
         EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
+    }
+}
+
+TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForTheRun) {
+    const std::string path = saveDir_.Path() + "/settings.json";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        std::function<bool()> stays;
+    } cases[] = {
+        {"a named pipe", [&] { mkfifo(path.c_str(), 0600); }, [&] { return std::filesystem::is_fifo(path); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+         [&] { return std::filesystem::is_symlink(path); }},
+        {"a file of more than a megabyte",
+         [&] {
+             Disk().ReplaceFile(path, "{}");
+             std::filesystem::resize_file(path, (1 << 20) + 1);
+         },
+         [&] { return std::filesystem::file_size(path) == (1 << 20) + 1; }},
+    };
+    int round = 0;
+    for (const auto& [what, put, stays] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(path);
+        put();
+        RestartEngine();
+        StoredSettings::SetInt("Level", 2);
+        EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
+        EXPECT_TRUE(stays());
+        ++round;
+        EXPECT_EQ(log_.Count("settings.json: "), round);
+        EXPECT_EQ(log_.Count("the settings hold only for this run"), round);
     }
 }
 

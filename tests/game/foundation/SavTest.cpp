@@ -1,6 +1,7 @@
 #include "game/foundation/save/Sav.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -139,24 +140,31 @@ TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndI
 
     FaultyDisk failingReads;
     failingReads.readError = EIO;
-    const std::string folder = saveDir_.Path() + "/folder";
+    const std::string aside = saveDir_.Path() + "/aside";
+    const auto inItsPlace = [&](std::function<void()> put) {
+        return [&, put] {
+            std::filesystem::rename(file_, aside);
+            put();
+        };
+    };
     struct Case {
         const char* cause;
-        std::function<void()> make, undo;
+        std::function<void()> make;
+        std::string complaint;
     };
     const Case cases[] = {
-        {"a read error", [&] { Sav::UseDisk(failingReads); }, [] {}},
-        {"a folder in its place",
-         [&] {
-             std::filesystem::rename(file_, folder);
-             std::filesystem::create_directory(file_);
-         },
-         [&] {
-             std::filesystem::remove(file_);
-             std::filesystem::rename(folder, file_);
-         }},
+        {"a read error", [&] { Sav::UseDisk(failingReads); }, std::strerror(EIO)},
+        {"a folder in its place", inItsPlace([&] { std::filesystem::create_directory(file_); }), "Is a directory"},
+        {"a named pipe in its place", inItsPlace([&] { mkfifo(file_.c_str(), 0600); }), "it is a named pipe"},
+        {"a link to an endless device in its place",
+         inItsPlace([&] { std::filesystem::create_symlink("/dev/zero", file_); }), "it is a device"},
+        {"a file far larger than any save", inItsPlace([&] {
+             Disk().ReplaceFile(file_, saved);
+             std::filesystem::resize_file(file_, Disk::kMostBytes + 1);
+         }),
+         "it holds 65 MB, more than the 64 MB"},
     };
-    for (const auto& [cause, make, undo] : cases) {
+    for (const auto& [cause, make, complaint] : cases) {
         SCOPED_TRACE(cause);
         RestartEngine();
         make();
@@ -164,14 +172,16 @@ TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndI
             Sav::Initialize();
             ADD_FAILURE() << "the start goes on";
         } catch (const StorageError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(file_));
-            EXPECT_THAT(error.what(), HasSubstr(cause == cases[0].cause ? std::strerror(EIO) : "Is a directory"));
+            EXPECT_THAT(error.what(), HasSubstr(file_ + ": " + complaint));
         }
         Sav::Set("GK", 1);
         Sav::Flush();
         EXPECT_FALSE(Sav::Has("GK"));
         EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
-        undo();
+        if (std::filesystem::exists(aside)) {
+            std::filesystem::remove(file_);
+            std::filesystem::rename(aside, file_);
+        }
         EXPECT_EQ(Disk().ReadFile(file_), saved);
     }
     Reopen();
