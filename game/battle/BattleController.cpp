@@ -47,7 +47,7 @@ struct CameraMode {
     float fieldOfView;
 };
 constexpr CameraMode kWholeField{1, 1, 30};
-constexpr CameraMode kCloseOnBoard{-5, 1.5f, BattleController::kCloseOnBoardFieldOfView};
+constexpr CameraMode kCloseOnBoard{-5, 1.5f, 22};
 constexpr float kZoomSeconds = 0.6f;
 /// A projectile and a hit effect ready for every second unit of a kind: no fewer are alive at once at the peak of a
 /// melee of 90 swordsmen, and more than in one of 360 or 1440.

@@ -97,8 +97,6 @@ public:
     /// Whether the camera keeps the enemy in view or closes in on the board. `isPause` leaves its speeds and its
     /// lens alone.
     void SetEnemysCamereFollow(bool isFollow, bool isPause);
-    /// The field of view, in degrees, of the close-up on the board that a piece is held in.
-    static constexpr float kCloseOnBoardFieldOfView = 22;
     MapSelect& MapSelector() { return mapSelect; }
 
     // From the start of the fight to its result (BattleController.Flow.cpp)

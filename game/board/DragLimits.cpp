@@ -10,10 +10,6 @@ constexpr float kBoardEdge = 6.7f;
 constexpr float kAltarEdge = 11;
 const Vec3 kBesideFinger{-1, 0, 1};
 
-Vec3 AtHeight(const Ray& sight, float height) {
-    return sight.At((height - sight.origin.y) / sight.direction.y);
-}
-
 }  // namespace
 
 float DragLimits::rightx() {
@@ -31,22 +27,19 @@ Vec3 DragLimits::HeldPosition(Vec3 fingerPoint) {
 }
 
 Vec3 DragLimits::SeenAtHeight(Vec3 point, float height, const Camera& camera) {
-    return AtHeight(camera.ScreenRay(Vec2{camera.WorldToScreen(point)}), height);
+    return UnderScreenPoint(Vec2{camera.WorldToScreen(point)}, height, camera);
+}
+
+Vec3 DragLimits::UnderScreenPoint(Vec2 screenPoint, float height, const Camera& camera) {
+    const Ray sight = camera.ScreenRay(screenPoint);
+    return sight.At((height - sight.origin.y) / sight.direction.y);
 }
 
 Vec2 DragLimits::FingerShowingPieceAt(Vec2 seen, const Camera& camera) {
-    const Vec3 piece = AtHeight(camera.ScreenRay(seen), PointHeight);
+    const Vec3 piece = UnderScreenPoint(seen, PointHeight, camera);
     // The finger's point is as far from the camera as the piece, so it lies in the piece's plane across the view.
     const Vec3 across = camera.Owner()->Forward();
     Vec3 finger = piece - kBesideFinger;
     finger.y -= glm::dot(across, finger - piece) / across.y;
     return Vec2{camera.WorldToScreen(finger)};
-}
-
-Vec2 DragLimits::FingerShowingPieceOver(Vec3 ground, const Camera& camera, float fieldOfView) {
-    const Vec2 finger = FingerShowingPieceAt(Vec2{camera.WorldToScreen(ground)}, camera);
-    // A zoom moves nothing but the lens, which stretches the picture about its middle.
-    const Vec2 middle = camera.PixelRect().Center();
-    const auto halfTan = [](float degrees) { return std::tan(degrees * kDegToRad / 2); };
-    return middle + (finger - middle) * (halfTan(camera.fieldOfView) / halfTan(fieldOfView));
 }

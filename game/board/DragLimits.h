@@ -18,9 +18,8 @@ struct DragLimits {
 
     /// The point at that height that `camera` shows behind `point`: what a held piece is seen over.
     static Vec3 SeenAtHeight(Vec3 point, float height, const Camera& camera);
+    /// The point at that height that `camera` shows at a point of the screen.
+    static Vec3 UnderScreenPoint(Vec2 screenPoint, float height, const Camera& camera);
     /// The screen point where a finger holds a piece for `camera` to show the piece at `seen`, another screen point.
     static Vec2 FingerShowingPieceAt(Vec2 seen, const Camera& camera);
-    /// The same for a point of the field, on the screen of `camera` once it has zoomed to `fieldOfView` (in degrees):
-    /// where to let go for the piece to land there.
-    static Vec2 FingerShowingPieceOver(Vec3 ground, const Camera& camera, float fieldOfView);
 };

@@ -12,6 +12,8 @@ public:
 
     void OnTriggerEntered(SceneObject* other) override;
     void OnTriggerLeft(SceneObject* other) override;
+    /// A finger has it.
+    bool IsHeld() const { return isDrag; }
 
 private:
     void OnFirstFrame() override;

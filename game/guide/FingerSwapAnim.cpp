@@ -5,9 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
-#include "game/battle/BattleController.h"
-#include "game/board/DragLimits.h"
-#include "game/board/SoldierDrag.h"
 
 namespace zubg_brannock::guide {
 namespace {
@@ -16,6 +13,8 @@ namespace {
 constexpr float kSpeed = 100;
 constexpr float kArrivalDistance = 2;
 constexpr float kRestTime = 1.2f;
+/// Just in front of the target, where the hand hides little of it.
+const Vec3 kBeforeTarget{0, 0, -1};
 
 }  // namespace
 
@@ -44,28 +43,19 @@ void FingerSwapAnim::StopSwap() {
     tween.Kill();
 }
 
-void FingerSwapAnim::SetInitPos() {
-    if (trfSource) Owner()->SetLocalPosition(PlaceOver(trfSource));
-}
-
-/// At the object's feet in the middle of its cell: pressing there picks it up, even with a piece standing in front of
+/// At the source's feet in the middle of its cell: pressing there picks it up, even with a piece standing in front of
 /// it.
-Vec3 FingerSwapAnim::PlaceOver(const SceneObject* object) const {
-    return {rect->WorldToLocal(object->Position(), targetCamera, uiCamera), 0};
+void FingerSwapAnim::SetInitPos() {
+    if (trfSource) Owner()->SetLocalPosition(PlaceOver(trfSource->Position()));
 }
 
-/// The held source floats beside the finger, and a board piece is held in the close-up that picking it up zooms to,
-/// while the hand is drawn before that.
-Vec3 FingerSwapAnim::PlaceToLetGo() const {
-    const bool closesIn = trfSource && trfSource->GetComponent<SoldierDrag>();
-    const float lens = closesIn ? zubdemo::vorn::BattleController::kCloseOnBoardFieldOfView : targetCamera->fieldOfView;
-    const Vec2 finger = DragLimits::FingerShowingPieceOver(trfTarget->Position(), *targetCamera, lens);
-    return {rect->ScreenToLocal(finger, uiCamera).value_or(Vec2{}), 0};
+Vec3 FingerSwapAnim::PlaceOver(Vec3 point) const {
+    return {rect->WorldToLocal(point, targetCamera, uiCamera), 0};
 }
 
 void FingerSwapAnim::OnFrame() {
     if (!animStarted || !moving || !trfTarget) return;
-    const Vec3 goal = PlaceToLetGo();
+    const Vec3 goal = PlaceOver(trfTarget->Position() + kBeforeTarget);
     Owner()->SetLocalPosition(MoveTowards(Owner()->LocalPosition(), goal, kSpeed * Time::Delta()));
     if (glm::distance(Owner()->LocalPosition(), goal) > kArrivalDistance) return;
 

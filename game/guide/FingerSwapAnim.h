@@ -4,8 +4,7 @@
 
 namespace zubg_brannock::guide {
 
-/// Slides a hand from one object of the field to where a finger lets it go onto another, over and over, to ask for a
-/// drag.
+/// Slides a hand from one object of the field to another, over and over, to ask for a drag.
 class FingerSwapAnim : public Component {
 public:
     /// `seenBy` shows the two objects; the hand moves in `area`, which `areaCamera` shows.
@@ -19,9 +18,8 @@ public:
 private:
     void OnFrame() override;
     void SetInitPos();
-    Vec3 PlaceOver(const SceneObject* object) const;
-    /// Where a player's finger lets go for the source to land on the target.
-    Vec3 PlaceToLetGo() const;
+    /// Where the hand's fingertip shows that point of the field.
+    Vec3 PlaceOver(Vec3 point) const;
 
     Ref<SceneObject> trfTarget, trfSource;
     Ref<Camera> targetCamera;

@@ -266,31 +266,35 @@ TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
     EXPECT_EQ(swipe(), (std::pair{8, 15}));
 }
 
-/// A player copies the hand: presses where its swipe starts, and lets go where it ends.
-TEST_F(GuideTest, CopyingTheMergeHandMergesEveryPairOfTheFirstCellsOnEveryScreen) {
+/// A player copies the hand: picks up the soldier where its swipe starts, and brings the soldier they see to where it
+/// ends.
+TEST_F(GuideTest, CopyingTheMergeHandMergesEveryPairOfTheFirstCellsAndAcrossTheBoardOnEveryScreen) {
     constexpr int kFirstCells[] = {8, 9, 14, 15};
+    std::vector<std::pair<int, int>> pairs = {{0, 35}, {35, 0}, {5, 30}, {30, 5}};
+    for (const int from : kFirstCells)
+        for (const int to : kFirstCells)
+            if (from != to) pairs.emplace_back(from, to);
     for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1050}})
-        for (const int from : kFirstCells)
-            for (const int to : kFirstCells) {
-                if (from == to) continue;
-                SCOPED_TRACE(Format("{0}x{1}, from {2} to {3}", width, height, from, to));
-                options_.width = width, options_.height = height;
-                const tests::TempDir emptySave;
-                options_.saveDir = emptySave.Path();
-                StartWithOnly({{"gust", "300"},
-                               {"GK", "2"},
-                               {"SOLDIERS", Format(R"([{{"index":{0},"type":"sword","level":1}},
-                                                       {{"index":{1},"type":"sword","level":1}}])",
-                                                   from, to)}});
-                Follow();
-                player_->Wait(1);
-                EXPECT_EQ(Saved("gust"), 350);
-                EXPECT_THAT(PlayerData::Instance()->SoldierModels(),
-                            testing::ElementsAre(
-                                testing::Pointee(testing::AllOf(testing::Field(&SoldierLatticeModel::index, to),
-                                                                testing::Field(&SoldierLatticeModel::level, 2)))));
-                player_.reset();
-            }
+        for (const auto& [from, to] : pairs) {
+            SCOPED_TRACE(Format("{0}x{1}, from {2} to {3}", width, height, from, to));
+            options_.width = width, options_.height = height;
+            const tests::TempDir emptySave;
+            options_.saveDir = emptySave.Path();
+            StartWithOnly({{"gust", "300"},
+                           {"GK", "2"},
+                           {"LATTICE", Format("{0}", PlayerDrapScene::kCellCount)},
+                           {"SOLDIERS", Format(R"([{{"index":{0},"type":"sword","level":1}},
+                                                   {{"index":{1},"type":"sword","level":1}}])",
+                                               from, to)}});
+            Follow();
+            player_->Wait(1);
+            EXPECT_EQ(Saved("gust"), 350);
+            EXPECT_THAT(
+                PlayerData::Instance()->SoldierModels(),
+                testing::ElementsAre(testing::Pointee(testing::AllOf(testing::Field(&SoldierLatticeModel::index, to),
+                                                                     testing::Field(&SoldierLatticeModel::level, 2)))));
+            player_.reset();
+        }
 }
 
 TEST_F(GuideTest, EitherEndOfTheFirstBattleLeadsToTheCardWithoutAResultOrCoins) {

@@ -1,7 +1,11 @@
 #include "tools/playtest/FollowHand.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "game/board/DragLimits.h"
+#include "game/board/FormGridData.h"
+#include "game/board/PlayerDrapScene.h"
 #include "game/guide/FingerSwapAnim.h"
 #include "tools/playtest/Player.h"
 
@@ -20,6 +24,13 @@ SceneObject* ShownHand(const Player& player) {
 /// The fingertip, which is at the hand's origin, as it is drawn.
 Vec2 Fingertip(SceneObject& hand) {
     return UiRect::Of(&hand)->ScreenCenter();
+}
+
+/// The point of the board that a player sees under a point of the screen.
+Vec3 OnTheBoard(Vec2 point) {
+    const PlayerDrapScene* board = PlayerDrapScene::Existing();
+    const float height = board && !board->LatticeList.empty() ? board->LatticeList.front()->Owner()->Position().y : 0;
+    return DragLimits::UnderScreenPoint(point, height, *Camera::Main());
 }
 
 struct Swipe {
@@ -58,7 +69,9 @@ bool FollowHand(Player& player, double seconds) {
     }
     const std::optional<Swipe> swipe = WatchPass(player, *hand);
     if (!swipe) return false;
-    player.Drag(swipe->from, swipe->to);
+    // The camera closes in on the board once a piece is picked up: the player keeps their eye on the place, not on
+    // the point of the screen.
+    player.Drag(swipe->from, FieldPoint{OnTheBoard(swipe->to)});
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "engine/core/Application.h"
@@ -20,6 +21,7 @@
 #include "game/board/FormGridData.h"
 #include "game/board/PlayerDrapScene.h"
 #include "game/foundation/save/SaveCatalogue.h"
+#include "game/guide/DragTarget.h"
 #include "tools/playtest/Player.h"
 
 namespace playtest {
@@ -78,12 +80,18 @@ Vec2 CellOnScreen(int number) {
     return Camera::Main()->WorldToScreen(board->LatticeList[number]->Owner()->Position());
 }
 
+/// A soldier of the board, or the altar lesson's practice piece.
+bool IsPieceHeld() {
+    if (!Input::FirstTouch()) return false;
+    const PlayerDrapScene* board = PlayerDrapScene::Existing();
+    return (board && board->pickedCube) ||
+           std::ranges::any_of(Scene::FindComponents<DragTarget>(), &DragTarget::IsHeld);
+}
+
 /// While a piece is held, a player brings the piece that they see to a place of the field, and their finger goes
 /// where that takes it.
 Vec2 BringHeldPiece(Vec2 point) {
-    const PlayerDrapScene* board = PlayerDrapScene::Existing();
-    if (!board || !board->pickedCube || !Input::FirstTouch()) return point;
-    return DragLimits::FingerShowingPieceAt(point, *Camera::Main());
+    return IsPieceHeld() ? DragLimits::FingerShowingPieceAt(point, *Camera::Main()) : point;
 }
 
 int LivingUnits() {
@@ -117,6 +125,8 @@ Vec2 Player::Locate(const Place& place) const {
         return *point;
     }
     if (const Cell* cell = std::get_if<Cell>(&place)) return Locate(BringHeldPiece(CellOnScreen(cell->number)));
+    if (const FieldPoint* field = std::get_if<FieldPoint>(&place))
+        return Locate(BringHeldPiece(Vec2{Camera::Main()->WorldToScreen(field->point)}));
     const SceneObject& object = Require(std::get<std::string>(place));
     std::optional<Vec2> point = UiEvents::PointThatReaches(&object);
     if (!point) point = MiddleOnScreen(object);

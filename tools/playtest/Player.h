@@ -34,8 +34,14 @@ struct Cell {
     int number;
 };
 
-/// An object's name or the tail of its path, of which the first active match counts; a screen point; or a cell.
-using Place = std::variant<std::string, engine::Vec2, Cell>;
+/// A point of the field, in the world.
+struct FieldPoint {
+    engine::Vec3 point;
+};
+
+/// An object's name or the tail of its path, of which the first active match counts; a screen point; a cell; or a point
+/// of the field.
+using Place = std::variant<std::string, engine::Vec2, Cell, FieldPoint>;
 
 /// A value for the save store.
 struct SaveValue {
@@ -97,8 +103,8 @@ public:
     bool IsActive(std::string_view path) const;
     /// Of the label or input field on the object, or of the first label below it.
     std::string Text(std::string_view path) const;
-    /// Where a player would touch the place. While a piece is held, a cell or a thing of the field is where the finger
-    /// has to be for the piece to be seen over it.
+    /// Where a player would touch the place. While a piece is held, a cell or a thing or point of the field is where
+    /// the finger has to be for the piece to be seen over it.
     engine::Vec2 Locate(const Place& place) const;
     /// None when it is not on the screen.
     std::optional<engine::Vec2> TryLocate(const Place& place) const;
