@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/storage/Disk.h"
@@ -12,6 +13,8 @@
 namespace tests {
 
 using namespace engine;
+
+constexpr std::chrono::milliseconds kPollInterval{10};
 
 Process::Process(const std::string& command, const std::string& input) {
     Disk().ReplaceFile(folder_.Path() + "/input", input);
@@ -31,9 +34,18 @@ Process::~Process() {
     Finish();
 }
 
-int Process::Finish() {
+int Process::Finish(std::optional<std::chrono::milliseconds> limit) {
     int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
+    if (limit) {
+        const auto deadline = std::chrono::steady_clock::now() + *limit;
+        while (waitpid(id_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    } else {
+        waitpid(id_, &status, 0);
+    }
+    id_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

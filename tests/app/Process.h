@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "tests/support/EngineTest.h"
@@ -16,8 +18,9 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
-    /// The exit status; 128 plus the signal's number when a signal ended it.
-    int Finish();
+    /// The exit status; 128 plus the signal's number when a signal ended it. A program that is still running after the
+    /// limit is killed, and ends with SIGKILL.
+    int Finish(std::optional<std::chrono::milliseconds> limit = std::nullopt);
     void Signal(int signal) const;
     std::string Output() const;
     std::string Errors() const;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -21,6 +22,9 @@ template <typename Condition>
 void WaitUntil(Condition reached) {
     for (int tries = 0; tries < 6000 && !reached(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds{10});
 }
+
+/// A program that fails to start ends within this; one that starts instead runs until it is killed.
+constexpr std::chrono::seconds kFailedStartTime{20};
 
 /// The options that run the scene tests/data/scenes/Controls.json.
 std::string ControlsScene() {
@@ -51,7 +55,7 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
         Process program(command);
-        EXPECT_THAT(program.Finish(), testing::AnyOf(1, 2));
+        EXPECT_THAT(program.Finish(kFailedStartTime), testing::AnyOf(1, 2));
         EXPECT_THAT(program.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
