@@ -16,8 +16,25 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Format;
 
+/// The first link on the way to the folder that points at nothing: the system only says that the folder exists.
+std::optional<fs::path> DanglingLinkOn(const fs::path& path) {
+    std::error_code ignored;
+    fs::path walked;
+    for (const fs::path& part : path) {
+        walked /= part;
+        if (fs::is_symlink(walked, ignored) && !fs::exists(walked, ignored)) return walked;
+    }
+    return std::nullopt;
+}
+
 [[noreturn]] void FailToUse(const std::string& path, std::error_code why = {errno, std::generic_category()}) {
-    throw std::runtime_error(Format("cannot use the save folder {0}: {1}", path, why.message()));
+    std::string reason = why.message();
+    if (const std::optional<fs::path> link = DanglingLinkOn(path)) {
+        std::error_code ignored;
+        reason = Format("{0} is a link to {1}, which does not exist", link->string(),
+                        fs::read_symlink(*link, ignored).string());
+    }
+    throw std::runtime_error(Format("cannot use the save folder {0}: {1}", path, reason));
 }
 
 }  // namespace

@@ -36,10 +36,14 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     const TempDir unreadable;
     const std::string save = unreadable.Path() + "/game.sav";
     std::filesystem::create_directory(save);
-    const std::pair<std::string, const char*> cases[] = {
+    const std::string dangling = unreadable.Path() + "/saves";
+    std::filesystem::create_symlink(unreadable.Path() + "/gone", dangling);
+    const std::pair<std::string, std::string> cases[] = {
         {"tarnwick", "display"},
         {"tarnwick --save-dir " + inUse.Path(), "already running"},
         {"tarnwick --save-dir input/below", "cannot use the save folder"},
+        {"tarnwick --save-dir " + dangling, dangling + " is a link to " + unreadable.Path() + "/gone, which does not"},
+        {"tarnwick --save-dir " + dangling + "/below", dangling + " is a link to"},
         {"tarnwick --data-dir nowhere", "no data folder nowhere"},
         {"tarnwick --size 576x", "--size"},
         {"tarnwick --seed -1", "--seed"},
