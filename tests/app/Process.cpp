@@ -20,8 +20,8 @@ Process::Process(const std::string& command, const std::string& input) {
     Disk().ReplaceFile(folder_.Path() + "/input", input);
     const std::string script = Format(
         "cd '{0}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; "
-        "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {2} <input >output "
-        "2>errors",
+        "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy TARNWICK_UNATTENDED=1 {2} "
+        "<input >output 2>errors",
         folder_.Path(), TARNWICK_BINARY_DIR, command);
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
     if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)

@@ -11,7 +11,7 @@
 namespace tests {
 
 /// A shell command that runs in an empty folder, with the built programs on its path and no display or sound device.
-/// It is killed with this object.
+/// It is unattended: a program must not wait for a person. It is killed with this object.
 class Process {
 public:
     explicit Process(const std::string& command, const std::string& input = "");
