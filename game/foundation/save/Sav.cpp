@@ -30,6 +30,8 @@ struct Store {
     /// Since the last flush that failed; until one succeeds.
     bool flushesFail = false;
     std::optional<std::error_code> untoldFailure;
+    /// Where a damaged file was put at the start, until the player has been told.
+    std::optional<std::string> untoldSetAside;
 };
 
 std::optional<KeyValueFile>& File() {
@@ -93,7 +95,11 @@ void Sav::Initialize() {
         store.esFile->Load();
     } catch (const DamagedFileError& error) {
         Log::Info("Save file: {0}", error.what());
-        TryOnFile(&KeyValueFile::SetAside);
+        try {
+            store.untoldSetAside = store.esFile->SetAside();
+        } catch (const StorageError& failure) {
+            Log::Error("Save file: {0}", failure.what());
+        }
         Log::Warning("Load sav failed.");
     } catch (const StorageError& error) {
         // The progress in it may well be whole, and the first flush of a fresh start would write over it.
@@ -121,6 +127,10 @@ void Sav::Flush() {
 
 std::optional<std::error_code> Sav::TakeWriteFailure() {
     return std::exchange(PerRun<Store>().untoldFailure, std::nullopt);
+}
+
+std::optional<std::string> Sav::TakeSetAsideFile() {
+    return std::exchange(PerRun<Store>().untoldSetAside, std::nullopt);
 }
 
 template <class T>
