@@ -38,7 +38,12 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& options, const Save
     for (const std::string& folder : folders)
         if (!fs::is_directory(folder))
             throw engine::ContentError(engine::Format("there is no data folder {0}", folder));
-    return {std::move(folders), saveFolder.Path(), options.seed, options.width, options.height};
+    return {.dataFolders = std::move(folders),
+            .saveDir = saveFolder.Path(),
+            .saveFolderLock = saveFolder.LockIdentity(),
+            .seed = options.seed,
+            .width = options.width,
+            .height = options.height};
 }
 
 void StartGame(const LaunchOptions& options) {

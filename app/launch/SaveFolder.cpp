@@ -48,7 +48,8 @@ SaveFolder::SaveFolder(std::string path) : path_(std::move(path)), temporary_(pa
     fs::create_directories(path_, error);
     if (error) FailToUse(path_, error);
 
-    lock_ = open((path_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    lock_ = open((path_ + "/" + engine::SaveFolderLock::kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                 S_IRUSR | S_IWUSR);
     if (lock_ < 0) FailToUse(path_);
     if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
 
@@ -62,6 +63,10 @@ SaveFolder::~SaveFolder() {
     close(lock_);
     std::error_code ignored;
     if (temporary_) fs::remove_all(path_, ignored);
+}
+
+std::optional<engine::SaveFolderLock::Identity> SaveFolder::LockIdentity() const {
+    return engine::SaveFolderLock::IdentityOf(lock_);
 }
 
 std::string SaveFolder::UserDefault() {

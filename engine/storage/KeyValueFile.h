@@ -32,6 +32,8 @@ public:
     void Load();
     /// Writes all values, unless the file has them already. After a StorageError the next call tries again.
     void Flush();
+    /// Whether Flush has something to write.
+    bool HasUnwrittenChanges() const { return changed_; }
     /// Renames the file to "<path>.damaged", with a number if that is taken, and returns the new path. Throws a
     /// StorageError.
     std::string SetAside();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine::StoredSettings {
 namespace {
@@ -35,6 +36,7 @@ public:
     void Set(std::string_view key, Json value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
+        if (!SaveFolderLock::MayWrite()) return;
         try {
             Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
             written_ = true;

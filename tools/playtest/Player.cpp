@@ -10,6 +10,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/save/SaveCatalogue.h"
 
@@ -177,6 +178,7 @@ void Player::RestoreDate() {
 }
 
 void Player::KeepDate() const {
+    if (!SaveFolderLock::MayWrite()) return;
     std::ofstream(saveFolder_.Path() + kDateFile) << Dates::UtcNow().ticks << '\n';
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/KeyValueFile.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "game/EngineTypes.h"
 #include "game/foundation/BuildSettings.h"
 #include "game/foundation/save/SaveJson.h"
@@ -114,6 +115,8 @@ void Sav::Flush() {
     Store& store = PerRun<Store>();
     store.flushHeldBack = store.openBatches > 0;
     if (store.flushHeldBack || !store.esFile) return;
+    // The folder may belong to another copy of the game by now.
+    if (store.esFile->HasUnwrittenChanges() && !SaveFolderLock::MayWrite()) return;
     try {
         store.esFile->Flush();
         if (std::exchange(store.flushesFail, false)) Log::Info("Save file: written again.");
@@ -168,7 +171,7 @@ void Sav::Clear() {
 }
 
 void Sav::DeleteFile() {
-    TryOnFile(&KeyValueFile::Delete);
+    if (SaveFolderLock::MayWrite()) TryOnFile(&KeyValueFile::Delete);
 }
 
 const std::string& Sav::SavedVersion() {

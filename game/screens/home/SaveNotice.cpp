@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/save/Sav.h"
@@ -23,6 +25,8 @@ void SaveNotice::OnFrame() {
     if (const std::optional<std::string> kept = Sav::TakeSetAsideFile()) {
         const std::filesystem::path path(*kept);
         Show(Format(Translate("Save_Damaged"), path.filename().string(), path.parent_path().string()));
+    } else if (SaveFolderLock::TakeLoss()) {
+        Show(Format(Translate("Save_Folder_Lost"), Application::SaveDir()));
     }
 }
 
