@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -62,6 +63,8 @@ int RunReportingErrors(std::string_view program, const std::function<int()>& bod
         std::string words = engine::ReplaceAll(error.what(), "\n", " ");
         std::cerr << program << ": " << words << '\n';
         if (alsoOnDesktop && !IsUnattended()) {
+            // The game caught these to quit properly; with nothing left to save, they end the wait on the box.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
             if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
             engine::DesktopMessage::ShowError(kDesktopTitle, words);
         }
