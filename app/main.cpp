@@ -60,12 +60,15 @@ int Main(int argc, char** argv) {
     CommandLine commandLine(kProgram, "Tarnwick: merge your soldiers, stop the arrow, watch them fight.", options);
     commandLine.AddFlag("--check-data", checkData, "Load all the content, list what is wrong with it, and end");
     if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
-    return checkData ? CheckData(options) : Play(options);
+    // A developer's command, read on the terminal.
+    if (checkData) return RunReportingErrors(kProgram, [&] { return CheckData(options); });
+    return Play(options);
 }
 
 }  // namespace
 }  // namespace app
 
 int main(int argc, char** argv) {
-    return app::RunReportingErrors(app::kProgram, [&] { return app::Main(argc, argv); });
+    return app::RunReportingErrors(
+        app::kProgram, [&] { return app::Main(argc, argv); }, /*alsoOnDesktop=*/true);
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "app/launch/SaveFolder.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
 #include "tests/support/EngineTest.h"
@@ -12,7 +14,10 @@ constexpr int kWaitingSoldiers = 10;
 class LateGame {
 public:
     explicit LateGame(bool syncs)
-        : engine_({.dataFolders = {tests::SourcePath("data")}, .saveDir = dir_.Path(), .simulateDates = !syncs}) {
+        : engine_({.dataFolders = {tests::SourcePath("data")},
+                   .saveDir = folder_.Path(),
+                   .saveFolderLock = folder_.LockIdentity(),
+                   .simulateDates = !syncs}) {
         Sav::Initialize();
         GameData::Instance()->Initialize();
         ReadTablesManager::Instance()->MyAwake();
@@ -38,7 +43,8 @@ private:
         player.SetJADEProduceState_Property(std::string(1000, 'p'));
     }
 
-    tests::TempDir dir_;
+    /// Held as the game holds it, so that each write pays for the look at its lock.
+    app::SaveFolder folder_{""};
     tests::LogCapture quiet_;
     Engine engine_;
 };
@@ -60,5 +66,12 @@ void SaveRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlayerData::Instance()->Coin());
 }
 BENCHMARK(SaveRead);
+
+/// What each write in the save folder pays first.
+void SaveFolderCheck(benchmark::State& state) {
+    const LateGame game(false);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveFolderLock::MayWrite());
+}
+BENCHMARK(SaveFolderCheck);
 
 }  // namespace

@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libxfixes-dev
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(xvfb xauth xdotool openssl clang-format python3)
+    packages+=(xvfb xauth xdotool x11-utils openssl clang-format python3)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

@@ -1,10 +1,15 @@
 #include "app/launch/Launch.h"
 
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "app/launch/SaveFolder.h"
 #include "device/standin/StandIns.h"
+#include "engine/core/DesktopMessage.h"
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/text/Fonts.h"
@@ -14,6 +19,9 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char kDesktopTitle[] = "Tarnwick";
+constexpr const char* kUnattendedVariables[] = {"TARNWICK_UNATTENDED", "CI"};
 
 std::string FindShippedContent() {
     std::error_code error;
@@ -31,7 +39,12 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& options, const Save
     for (const std::string& folder : folders)
         if (!fs::is_directory(folder))
             throw engine::ContentError(engine::Format("there is no data folder {0}", folder));
-    return {std::move(folders), saveFolder.Path(), options.seed, options.width, options.height};
+    return {.dataFolders = std::move(folders),
+            .saveDir = saveFolder.Path(),
+            .saveFolderLock = saveFolder.LockIdentity(),
+            .seed = options.seed,
+            .width = options.width,
+            .height = options.height};
 }
 
 void StartGame(const LaunchOptions& options) {
@@ -43,13 +56,27 @@ void StartGame(const LaunchOptions& options) {
         BootGame();
 }
 
-int RunReportingErrors(std::string_view program, const std::function<int()>& body) {
+int RunReportingErrors(std::string_view program, const std::function<int()>& body, bool alsoOnDesktop) {
     try {
         return body();
     } catch (const std::exception& error) {
-        std::cerr << program << ": " << engine::ReplaceAll(error.what(), "\n", " ") << '\n';
+        std::string words = engine::ReplaceAll(error.what(), "\n", " ");
+        std::cerr << program << ": " << words << '\n';
+        if (alsoOnDesktop && !IsUnattended()) {
+            // The game caught these to quit properly; with nothing left to save, they end the wait on the box.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+            if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+            engine::DesktopMessage::ShowError(kDesktopTitle, words);
+        }
         return EXIT_FAILURE;
     }
+}
+
+bool IsUnattended() {
+    return std::ranges::any_of(kUnattendedVariables, [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    });
 }
 
 }  // namespace app

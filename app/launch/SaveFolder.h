@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/storage/SaveFolderLock.h"
 
 namespace app {
 
@@ -15,6 +18,8 @@ public:
     ~SaveFolder();
 
     const std::string& Path() const { return path_; }
+    /// What the engine compares with the file at the lock's place before it writes.
+    std::optional<engine::SaveFolderLock::Identity> LockIdentity() const;
 
     /// The game's place in the user's data folder.
     static std::string UserDefault();

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace device {
 
@@ -48,7 +49,7 @@ void AnalyticsFile::AppendRecord(std::string_view log, std::string_view extra) {
 }
 
 void AnalyticsFile::WriteLine(const std::string& line) {
-    if (failed_ || line.size() >= maxBytes_ / 2) return;
+    if (failed_ || line.size() >= maxBytes_ / 2 || !engine::SaveFolderLock::MayWrite()) return;
     try {
         if (!size_) size_ = SizeOf(path_);
         if (*size_ + line.size() >= maxBytes_) DropOlderHalf();

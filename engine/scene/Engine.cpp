@@ -27,6 +27,7 @@ Engine::Engine(const EngineOptions& options) {
     Log::Reset();
     Resources::SetFolders(options.dataFolders);
     Application::SetSaveDir(options.saveDir);
+    if (options.saveFolderLock) SaveFolderLock::Hold(*options.saveFolderLock);
     Screen::SetSize(options.width, options.height);
     Random::Stream() = RandomStream(options.seed);
     if (options.simulateDates) Dates::Simulate(DateTime::FromUnixSeconds(std::floor(Dates::UtcNow().UnixSeconds())));

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine {
 
 struct EngineOptions {
     std::vector<std::string> dataFolders;
     std::string saveDir;
+    /// The lock that the program holds on the save folder; none when nothing else could write there.
+    std::optional<SaveFolderLock::Identity> saveFolderLock;
     std::uint64_t seed = 1;
     int width = 576;
     int height = 1024;

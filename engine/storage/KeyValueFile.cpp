@@ -87,13 +87,14 @@ void KeyValueFile::Flush() {
     changed_ = false;
 }
 
-void KeyValueFile::SetAside() {
+std::string KeyValueFile::SetAside() {
     std::error_code error;
     std::string aside = path_ + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
         aside = path_ + ".damaged." + std::to_string(number);
     std::filesystem::rename(path_, aside, error);
     if (error) throw StorageError("cannot set " + path_ + " aside: " + error.message(), error);
+    return aside;
 }
 
 void KeyValueFile::Delete() {

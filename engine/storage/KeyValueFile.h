@@ -32,8 +32,11 @@ public:
     void Load();
     /// Writes all values, unless the file has them already. After a StorageError the next call tries again.
     void Flush();
-    /// Renames the file to "<path>.damaged", with a number if that is taken. Throws a StorageError.
-    void SetAside();
+    /// Whether Flush has something to write.
+    bool HasUnwrittenChanges() const { return changed_; }
+    /// Renames the file to "<path>.damaged", with a number if that is taken, and returns the new path. Throws a
+    /// StorageError.
+    std::string SetAside();
     /// Removes the file, but not the values in memory. Throws a StorageError.
     void Delete();
 

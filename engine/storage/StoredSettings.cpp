@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine::StoredSettings {
 namespace {
@@ -43,7 +44,7 @@ public:
     void Set(std::string_view key, Json value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
-        if (leftAsItIs_) return;
+        if (leftAsItIs_ || !SaveFolderLock::MayWrite()) return;
         try {
             Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
             written_ = true;

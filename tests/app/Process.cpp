@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/storage/Disk.h"
@@ -13,12 +14,14 @@ namespace tests {
 
 using namespace engine;
 
+constexpr std::chrono::milliseconds kPollInterval{10};
+
 Process::Process(const std::string& command, const std::string& input) {
     Disk().ReplaceFile(folder_.Path() + "/input", input);
     const std::string script = Format(
         "cd '{0}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; "
-        "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {2} <input >output "
-        "2>errors",
+        "exec env PATH='{1}' XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy TARNWICK_UNATTENDED=1 {2} "
+        "<input >output 2>errors",
         folder_.Path(), TARNWICK_BINARY_DIR, command);
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
     if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
@@ -31,9 +34,18 @@ Process::~Process() {
     Finish();
 }
 
-int Process::Finish() {
+int Process::Finish(std::optional<std::chrono::milliseconds> limit) {
     int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
+    if (limit) {
+        const auto deadline = std::chrono::steady_clock::now() + *limit;
+        while (waitpid(id_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    } else {
+        waitpid(id_, &status, 0);
+    }
+    id_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -24,6 +25,9 @@ void WaitUntil(Condition reached) {
     for (int tries = 0; tries < 6000 && !reached(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds{10});
 }
 
+/// A program that fails to start ends within this; one that starts instead runs until it is killed.
+constexpr std::chrono::seconds kFailedStartTime{20};
+
 /// The options that run the scene tests/data/scenes/Controls.json.
 std::string ControlsScene() {
     return Format("--data-dir '{0}' --data-dir '{1}' --scene Controls", SourcePath("tests/data"), SourcePath("data"));
@@ -34,10 +38,14 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     const TempDir unreadable;
     const std::string save = unreadable.Path() + "/game.sav";
     std::filesystem::create_directory(save);
-    const std::pair<std::string, const char*> cases[] = {
+    const std::string dangling = unreadable.Path() + "/saves";
+    std::filesystem::create_symlink(unreadable.Path() + "/gone", dangling);
+    const std::pair<std::string, std::string> cases[] = {
         {"tarnwick", "display"},
         {"tarnwick --save-dir " + inUse.Path(), "already running"},
         {"tarnwick --save-dir input/below", "cannot use the save folder"},
+        {"tarnwick --save-dir " + dangling, dangling + " is a link to " + unreadable.Path() + "/gone, which does not"},
+        {"tarnwick --save-dir " + dangling + "/below", dangling + " is a link to"},
         {"tarnwick --data-dir nowhere", "no data folder nowhere"},
         {"tarnwick --size 576x", "--size"},
         {"tarnwick --seed -1", "--seed"},
@@ -53,7 +61,7 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
         Process program(command);
-        EXPECT_THAT(program.Finish(), testing::AnyOf(1, 2));
+        EXPECT_THAT(program.Finish(kFailedStartTime), testing::AnyOf(1, 2));
         EXPECT_THAT(program.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }

@@ -21,6 +21,9 @@ namespace tests {
 /// The normal stages after the tutorial: the home screen, the battle and its result.
 class CampaignTest : public PlayTest {
 protected:
+    /// The game would find its save folder gone, which it takes for another copy's.
+    ~CampaignTest() override { player_.reset(); }
+
     static constexpr int kAllCells = 36;
     /// No lone soldier kills much here, and every type has long been unlocked.
     static constexpr int kHopelessStage = 151;

@@ -6,12 +6,14 @@
 #include <gmock/gmock.h>
 
 #include "app/WindowLoop.h"
+#include "app/launch/SaveFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "tests/app/Process.h"
 #include "tests/support/EngineTest.h"
 #include "tests/window/ShownCursor.h"
 
@@ -109,6 +111,25 @@ TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter)
         look("mousemove --window %1 380 400");
     }));
     EXPECT_THAT(seen, testing::ElementsAre("shown", "hidden", "hidden", "shown", "shown"));
+}
+
+TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
+    const app::SaveFolder inUse("");
+    const std::string start = Format("DISPLAY='{0}' tarnwick --save-dir '{1}'", std::getenv("DISPLAY"), inUse.Path());
+    const std::chrono::seconds patience{static_cast<int>(kPatienceSeconds)};
+
+    Process script(start);
+    EXPECT_EQ(script.Finish(patience), 1);
+
+    Process person("/usr/bin/env -u TARNWICK_UNATTENDED -u CI " + start);
+    // Return presses the box's one button, as a person would. xdotool cannot read the box's name, which is UTF-8.
+    const std::string close = Format(
+        R"(timeout {0:g} sh -c 'until box=$(xwininfo -root -tree | grep -m 1 -o "0x[0-9a-f]* \"Tarnwick\""); do )"
+        R"(sleep 0.1; done; xdotool windowfocus --sync "${{box%% *}}" key Return')",
+        kPatienceSeconds);
+    EXPECT_EQ(std::system(close.c_str()), 0);
+    EXPECT_EQ(person.Finish(patience), 1);
+    EXPECT_THAT(person.Errors(), testing::HasSubstr("already running on the save folder " + inUse.Path()));
 }
 
 }  // namespace

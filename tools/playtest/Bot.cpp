@@ -34,6 +34,8 @@ constexpr int kAimSteps = 7;
 constexpr int kStagesBetweenChallengeTries = 3;
 
 constexpr char kGiftWindow[] = "UIGiftBoxWindow(Clone)";
+/// It stands above the tutorial too, and takes every touch until it is answered.
+constexpr char kSaveNotice[] = "SaveNotice(Clone)";
 // The ends of the paths of controls. Of those within reach, the first in its list is tapped.
 constexpr const char* kVideoOffers[] = {"btn_TreeTime", "btn_Look", "X2CoinBtn", "DoubleWindowTrans/Panel/GetBtn",
                                         "GetSoldierBtn"};
@@ -88,6 +90,7 @@ BotReport Bot::PlayTo(int stage) {
 void Bot::Move() {
     const BattleController* battle = BattleController::Instance();
     if (player_.IsActive("TestVideo")) return WatchVideo();
+    if (player_.IsActive(kSaveNotice)) return (void)TapAny(kWaysOn);
     if (battle->battleWillStart || battle->battleStarted) return WatchBattle();
     if (FollowHand(player_) || GuideController::Instance()->IsOnScreen()) return;
     if (!IsAtHome()) {

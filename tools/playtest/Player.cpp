@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "game/foundation/save/Sav.h"
 #include "game/foundation/save/SaveCatalogue.h"
 
@@ -179,6 +180,7 @@ void Player::RestoreDate() {
 }
 
 void Player::KeepDate() const {
+    if (!SaveFolderLock::MayWrite()) return;
     std::ofstream(saveFolder_.Path() + kDateFile) << Dates::UtcNow().ticks << '\n';
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/KeyValueFile.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "game/EngineTypes.h"
 #include "game/foundation/BuildSettings.h"
 #include "game/foundation/save/SaveJson.h"
@@ -30,6 +31,8 @@ struct Store {
     /// Since the last flush that failed; until one succeeds.
     bool flushesFail = false;
     std::optional<std::error_code> untoldFailure;
+    /// Where a damaged file was put at the start, until the player has been told.
+    std::optional<std::string> untoldSetAside;
 };
 
 std::optional<KeyValueFile>& File() {
@@ -93,7 +96,11 @@ void Sav::Initialize() {
         store.esFile->Load();
     } catch (const DamagedFileError& error) {
         Log::Info("Save file: {0}", error.what());
-        TryOnFile(&KeyValueFile::SetAside);
+        try {
+            store.untoldSetAside = store.esFile->SetAside();
+        } catch (const StorageError& failure) {
+            Log::Error("Save file: {0}", failure.what());
+        }
         Log::Warning("Load sav failed.");
     } catch (const StorageError& error) {
         // The progress in it may well be whole, and the first flush of a fresh start would write over it.
@@ -108,6 +115,8 @@ void Sav::Flush() {
     Store& store = PerRun<Store>();
     store.flushHeldBack = store.openBatches > 0;
     if (store.flushHeldBack || !store.esFile) return;
+    // The folder may belong to another copy of the game by now.
+    if (store.esFile->HasUnwrittenChanges() && !SaveFolderLock::MayWrite()) return;
     try {
         store.esFile->Flush();
         if (std::exchange(store.flushesFail, false)) Log::Info("Save file: written again.");
@@ -121,6 +130,10 @@ void Sav::Flush() {
 
 std::optional<std::error_code> Sav::TakeWriteFailure() {
     return std::exchange(PerRun<Store>().untoldFailure, std::nullopt);
+}
+
+std::optional<std::string> Sav::TakeSetAsideFile() {
+    return std::exchange(PerRun<Store>().untoldSetAside, std::nullopt);
 }
 
 template <class T>
@@ -158,7 +171,7 @@ void Sav::Clear() {
 }
 
 void Sav::DeleteFile() {
-    TryOnFile(&KeyValueFile::Delete);
+    if (SaveFolderLock::MayWrite()) TryOnFile(&KeyValueFile::Delete);
 }
 
 const std::string& Sav::SavedVersion() {

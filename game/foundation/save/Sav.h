@@ -36,6 +36,8 @@ public:
     static void Flush();
     /// Why flushes have begun to fail: given once each time they do, so that the player can be told.
     static std::optional<std::error_code> TakeWriteFailure();
+    /// The path under which Initialize kept a damaged file: given once, so that the player can be told.
+    static std::optional<std::string> TakeSetAsideFile();
 
     template <class T>
     static void Set(std::string_view key, const T& value);

@@ -19,6 +19,7 @@
 #include "game/screens/AudioController.h"
 #include "game/screens/WindowsManager.h"
 #include "game/screens/common/ButtonPointerDown.h"
+#include "game/screens/home/SaveNotice.h"
 #include "game/screens/settings/QuitGame.h"
 #include "game/services/ads/AdController.h"
 
@@ -118,6 +119,7 @@ void MainWindow::OnFirstFrame() {
     if (PlayerData::Instance()->IsDoubleAtSpeed()) SetDoubleSpeedBtnState();
     RefreshSpecialBtnActive();
     Owner()->AddComponent<Zub::Misc::QuitGame>();
+    Owner()->AddComponent<SaveNotice>();
 }
 
 void MainWindow::BindButtons() {

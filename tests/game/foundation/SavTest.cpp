@@ -117,14 +117,19 @@ TEST_F(SavTest, OnlyFlushedValuesSurviveAKillAndABatchFlushesAtItsEnd) {
 }
 
 TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
+    std::vector<std::optional<std::string>> told;
     for (const char* damage : {"first", ""}) {
         Disk().ReplaceFile(file_, damage);
         Reopen();
+        told.push_back(Sav::TakeSetAsideFile());
         EXPECT_FALSE(Sav::Has("GK"));
         Sav::Set("GK", 3);
         Sav::Flush();
     }
     Reopen();
+    told.push_back(Sav::TakeSetAsideFile());
+
+    EXPECT_THAT(told, testing::ElementsAre(file_ + ".damaged", file_ + ".damaged.2", std::nullopt));
 
     EXPECT_EQ(log_.Count("Load sav failed."), 2);
     EXPECT_EQ(Disk().ReadFile(file_ + ".damaged"), "first");
