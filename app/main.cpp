@@ -9,8 +9,6 @@
 #include "device/RumbleHaptics.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/ui/text/Fonts.h"
-#include "game/Boot.h"
 
 namespace app {
 namespace {
@@ -26,15 +24,10 @@ void PrintWarningsWhateverThePlatform() {
 }
 
 int CheckData(const LaunchOptions& options) {
-    engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
-        if (level != engine::Log::Level::Info) engine::Log::PrintToStandardError(level, text);
-    });
     const SaveFolder scratch("");
-    const engine::Engine engine(MakeEngineOptions(options, scratch));
-    engine::Fonts::Require();
-    const std::vector<std::string> problems = CheckContent();
+    const std::vector<std::string> problems = FindContentProblems(MakeEngineOptions(options, scratch));
     for (const std::string& problem : problems) std::cerr << problem << '\n';
-    if (!problems.empty() || engine::Log::ErrorCount() > 0) return EXIT_FAILURE;
+    if (!problems.empty()) return EXIT_FAILURE;
     std::cout << "The content is in order.\n";
     return EXIT_SUCCESS;
 }
@@ -44,6 +37,7 @@ int Play(const LaunchOptions& options) {
     PrintWarningsWhateverThePlatform();
     const SaveFolder saveFolder(options.saveDir.empty() ? SaveFolder::UserDefault() : options.saveDir);
     const engine::EngineOptions engineOptions = MakeEngineOptions(options, saveFolder);
+    RefuseFaultyContent(engineOptions);
     engine::Graphics graphics({"Tarnwick", options.width, options.height});
     engine::Engine engine(engineOptions);
     graphics.FitScreenToWindow();

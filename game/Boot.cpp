@@ -1,6 +1,7 @@
 #include "game/Boot.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Model.h"
@@ -31,8 +32,8 @@ void BootGame(std::string_view sceneName) {
 
 std::vector<std::string> CheckContent() {
     ContentCheck check;
-    for (const auto engineCheck :
-         {Localization::CheckTerms, CheckSpritesAndMaterials, CheckModels, CheckAnimators, CheckTemplatesAndScenes})
+    for (const auto engineCheck : {Localization::CheckTerms, CheckSpritesAndMaterials, CheckModels, CheckAnimators,
+                                   CheckTemplatesAndScenes, CheckSounds})
         check.Run([&](ContentCheck&) { check.AddAll(engineCheck()); });
     check.Run(CheckBuildSettings);
     check.Run(CheckServices);

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <ranges>
 
 #include "app/launch/SaveFolder.h"
 #include "device/standin/StandIns.h"
 #include "engine/core/DesktopMessage.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/text/Fonts.h"
 #include "game/Boot.h"
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr char kDesktopTitle[] = "Tarnwick";
 constexpr const char* kUnattendedVariables[] = {"TARNWICK_UNATTENDED", "CI"};
+/// The rest are for `--check-data` to list: a player needs only the first few to see what is amiss.
+constexpr std::ptrdiff_t kProblemsShownAtStart = 8;
 
 std::string FindShippedContent() {
     std::error_code error;
@@ -45,6 +49,27 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& options, const Save
             .seed = options.seed,
             .width = options.width,
             .height = options.height};
+}
+
+std::vector<std::string> FindContentProblems(const engine::EngineOptions& options) {
+    const engine::Log::WarningsAndErrorsOnly quiet;
+    const engine::Engine checking(options);
+    engine::Fonts::Require();
+    std::vector<std::string> problems = CheckContent();
+    if (problems.empty() && engine::Log::ErrorCount() > 0)
+        problems.emplace_back("loading the content logs errors, which the log shows");
+    return problems;
+}
+
+void RefuseFaultyContent(const engine::EngineOptions& options) {
+    const std::vector<std::string> problems = FindContentProblems(options);
+    if (problems.empty()) return;
+    std::string text;
+    for (const std::string& problem : problems | std::views::take(kProblemsShownAtStart))
+        text += (text.empty() ? "" : "\n") + problem;
+    if (const auto more = std::ssize(problems) - kProblemsShownAtStart; more > 0)
+        text += engine::Format("\n... and {0} more, which --check-data lists", more);
+    throw engine::ContentError(text);
 }
 
 void StartGame(const LaunchOptions& options) {

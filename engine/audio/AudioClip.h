@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,5 +29,8 @@ private:
 };
 
 void ReadJson(const JsonNode& node, AudioClip& clip);
+
+/// Reads every sound as the mixer will, and returns what is wrong with them.
+std::vector<std::string> CheckSounds();
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> isEnabled = true;
 std::atomic<int> errorCount = 0;
+std::atomic<int> infoHeldBack = 0;
 std::mutex sinkMutex;
 std::function<void(Level, std::string_view)> currentSink;
 
@@ -16,6 +17,7 @@ std::function<void(Level, std::string_view)> currentSink;
 
 void Write(Level level, std::string_view text) {
     if (level == Level::Error) ++errorCount;
+    if (level == Level::Info && infoHeldBack > 0) return;
     const std::lock_guard lock(sinkMutex);
     if (currentSink)
         currentSink(level, text);
@@ -35,6 +37,14 @@ void SetEnabled(bool enabled) {
 void SetSink(std::function<void(Level, std::string_view)> sink) {
     const std::lock_guard lock(sinkMutex);
     currentSink = std::move(sink);
+}
+
+WarningsAndErrorsOnly::WarningsAndErrorsOnly() {
+    ++infoHeldBack;
+}
+
+WarningsAndErrorsOnly::~WarningsAndErrorsOnly() {
+    --infoHeldBack;
 }
 
 int ErrorCount() {

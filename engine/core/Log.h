@@ -34,6 +34,15 @@ void SetEnabled(bool enabled);
 /// Sends every line to the sink instead of standard error, until an empty sink is set.
 void SetSink(std::function<void(Level, std::string_view)> sink);
 void PrintToStandardError(Level level, std::string_view text);
+/// While one lives, information is dropped and only warnings and errors are written: for work whose chatter would
+/// bury what matters, such as loading all the content to check it.
+class WarningsAndErrorsOnly {
+public:
+    WarningsAndErrorsOnly();
+    WarningsAndErrorsOnly(const WarningsAndErrorsOnly&) = delete;
+    ~WarningsAndErrorsOnly();
+};
+
 /// Errors logged in this run.
 int ErrorCount();
 /// Called when a run starts: the log is on, and no error has been counted.

@@ -99,6 +99,31 @@ TEST(ProgramsTest, TheContentCheckNamesABrokenFileAndFails) {
     EXPECT_THAT(check.Errors(), HasSubstr("templates/Broken.json"));
 }
 
+TEST(ProgramsTest, TheGameAndPlaytestRefuseToStartOnWhatTheContentCheckRefusesInItsWords) {
+    const TempDir patch;
+    std::filesystem::create_directories(patch.Path() + "/models/units");
+    const std::string model = engine::Disk().ReadFile(SourcePath("data/models/units/Paladin.json")).value();
+    engine::Disk().ReplaceFile(patch.Path() + "/models/units/Paladin.json", model.substr(0, model.size() / 2));
+    const std::string folders = Format("--data-dir '{0}' --data-dir '{1}'", patch.Path(), SourcePath("data"));
+
+    Process check("tarnwick --check-data " + folders);
+    EXPECT_EQ(check.Finish(), 1);
+    const std::string problem = check.Errors().substr(0, check.Errors().find('\n'));
+    EXPECT_THAT(problem, HasSubstr("models/units/Paladin.json: parse error"));
+    for (const char* program : {"tarnwick", "playtest"}) {
+        SCOPED_TRACE(program);
+        const TempDir saves;
+        // A game that does start is given the time to show it, and no more.
+        Process game(Format("SDL_VIDEODRIVER=offscreen /usr/bin/timeout 20 {0} {1} --save-dir '{2}'", program, folders,
+                            saves.Path()),
+                     "wait 1\n");
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_THAT(game.Errors(), HasSubstr(problem));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+        EXPECT_FALSE(std::filesystem::exists(saves.Path() + "/game.sav")) << "the game began";
+    }
+}
+
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const TempDir saves;

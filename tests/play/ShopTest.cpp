@@ -283,6 +283,18 @@ TEST_F(ShopTest, TheGiftsSoldiersFollowItsCoinsOntoTheBoard) {
     EXPECT_EQ(Newcomers(), SoldiersOf(Row(ShopIdEnum::kGift)));
 }
 
+TEST_F(ShopTest, APackWhoseSoldierCannotBeBuiltArrivesWholeAtTheNextStart) {
+    StartWith(1);
+    // The start has checked it; the knight's piece is built on its first arrival, from a file spoilt since.
+    Resources::Override("models/units/Paladin_3.json", R"({"use": "units/Paladin", "wi)");
+    Order(kGift);
+    EXPECT_THROW(player_->Wait(2), ContentError);
+    KillAndRestart();
+    player_->Wait(2);
+    EXPECT_THAT(Newcomers(), UnorderedElementsAreArray(SoldiersOf(Row(ShopIdEnum::kGift))));
+    ExpectCoins(Row(ShopIdEnum::kGift).value5);
+}
+
 TEST_F(ShopTest, APurchaseThatIsCancelledFailsOrGetsNonsenseGivesNothingAndFreesTheScreen) {
     StartWith(1);
     Order(kGift, "Cancel");

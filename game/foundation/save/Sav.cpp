@@ -1,5 +1,6 @@
 #include "game/foundation/save/Sav.h"
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,8 @@ struct Store {
     std::string savedVersion;
     int openBatches = 0;
     bool flushHeldBack = false;
+    /// A batch was cut short by an exception, and the values in memory are half of a change.
+    bool halfDone = false;
     /// Since the last flush that failed; until one succeeds.
     bool flushesFail = false;
     std::optional<std::error_code> untoldFailure;
@@ -76,12 +79,14 @@ void TryOnFile(void (KeyValueFile::*operation)()) {
 
 }  // namespace
 
-Sav::Batch::Batch() {
+Sav::Batch::Batch() : exceptionsBefore_(std::uncaught_exceptions()) {
     ++PerRun<Store>().openBatches;
 }
 
 Sav::Batch::~Batch() {
     Store& store = PerRun<Store>();
+    if (std::uncaught_exceptions() > exceptionsBefore_ && !std::exchange(store.halfDone, true))
+        Log::Warning("Save file: a change was cut short, so nothing more is written in this run.");
     if (--store.openBatches == 0 && store.flushHeldBack) Flush();
 }
 
@@ -114,7 +119,7 @@ void Sav::Initialize() {
 void Sav::Flush() {
     Store& store = PerRun<Store>();
     store.flushHeldBack = store.openBatches > 0;
-    if (store.flushHeldBack || !store.esFile) return;
+    if (store.flushHeldBack || !store.esFile || store.halfDone) return;
     // The folder may belong to another copy of the game by now.
     if (store.esFile->HasUnwrittenChanges() && !SaveFolderLock::MayWrite()) return;
     try {

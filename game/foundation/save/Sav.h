@@ -20,12 +20,17 @@ namespace zubdemo::vorn {
 class Sav {
 public:
     /// Holds flushes back while it exists, so that a payment and its goods reach the file together or not at all.
-    /// Batches nest; the outermost one flushes at its end if anything asked for it.
+    /// Batches nest; the outermost one flushes at its end if anything asked for it. One that an exception leaves has
+    /// been cut short: the file keeps what it held before, and nothing more is written in the run.
     class Batch {
     public:
         Batch();
         Batch(const Batch&) = delete;
         ~Batch();
+
+    private:
+        /// Those that were already on their way when the batch began.
+        int exceptionsBefore_;
     };
 
     /// Opens the file, once in a run. A damaged one is set aside, and the player starts afresh. One that cannot be read

@@ -3,11 +3,12 @@
 #include "engine/core/Format.h"
 #include "game/foundation/tables/CSVSerializer.h"
 #include "game/foundation/tables/DataHelper.h"
+#include "game/foundation/tables/TableSource.h"
 
 std::vector<AdButtonConf> AdButtonConf::LoadTable() {
-    const std::string path = "tables/AdUpgrade";
-    const std::string text = DataHelper::RequireTextAsset(path, DataHelper::kTableExtension);
-    return zubgame::util::CSVSerializer::Deserialize<AdButtonConf>(text, path + DataHelper::kTableExtension);
+    const TableSource& table = TableSource::kAdUpgrade;
+    const std::string text = DataHelper::RequireTextAsset(table.path, DataHelper::kTableExtension);
+    return zubgame::util::CSVSerializer::Deserialize<AdButtonConf>(text, table.File());
 }
 
 std::string AdButtonConf::ToString() const {

@@ -14,8 +14,13 @@ std::optional<std::string> DataHelper::LoadTextAsset(std::string_view filename, 
 }
 
 std::string DataHelper::RequireTextAsset(std::string_view filename, std::string_view extension) {
-    if (auto text = LoadTextAsset(filename, extension)) return std::move(*text);
-    throw ContentError(Format("{0}{1}: the file is missing or empty", filename, extension));
+    std::optional<std::string> text = LoadTextAsset(filename, extension);
+    if (!text) throw ContentError(Format("{0}{1}: the file is missing or empty", filename, extension));
+    // A message that quoted such a cell would end at its first NUL.
+    if (text->find('\0') != text->npos)
+        throw ContentError(
+            Format("{0}{1}: holds NUL bytes, as text saved as UTF-16 does; save it as UTF-8", filename, extension));
+    return std::move(*text);
 }
 
 Spreadsheet DataHelper::RequireSheet(const std::string& path) {

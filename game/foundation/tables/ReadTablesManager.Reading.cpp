@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/tables/DataHelper.h"
+#include "game/foundation/tables/TableSource.h"
 #include "game/screens/UIUtil.h"
 
 namespace {
@@ -96,10 +97,6 @@ void Read(const SheetRow& row, LevelPowerData& power) {
 
 // The readers.
 
-std::string TablePath(std::string_view name) {
-    return Format("{0}/{1}", ReadTablesManager::AB("tables"), name);
-}
-
 template <class Record>
 void ReadRows(const std::vector<SheetRow>& rows, std::vector<Record>& records) {
     records.clear();
@@ -107,34 +104,22 @@ void ReadRows(const std::vector<SheetRow>& rows, std::vector<Record>& records) {
 }
 
 template <class Record>
-void ReadSheet(std::string_view name, int headerRows, std::vector<Record>& records) {
-    ReadRows(DataHelper::RequireSheet(TablePath(name)).RowsFrom(headerRows), records);
-}
-
-/// Empty lines count for nothing here, not even towards the header.
-std::vector<SheetRow> DataLines(std::string_view path) {
-    std::vector<SheetRow> rows = DataHelper::RequireLines(std::string(path));
-    rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), ReadTablesManager::kHeaderRows));
-    return rows;
-}
-
-template <class Record>
-void ReadLines(std::string_view name, std::vector<Record>& records) {
-    ReadRows(DataLines(TablePath(name)), records);
-    if (records.empty()) Log::Info("读取数据{0}表错误", name);
+void ReadTable(const TableSource& table, std::vector<Record>& records) {
+    ReadRows(table.Read().data, records);
+    if (table.reader == TableSource::Reader::kLines && records.empty()) Log::Info("读取数据{0}表错误", table.Name());
 }
 
 template <class Offer>
-void ReadJadeTable(const std::string& path, std::string_view groupsName, std::vector<int>& interval,
+void ReadJadeTable(const TableSource& table, std::string_view groupsName, std::vector<int>& interval,
                    OrderedMap<int, Offer>& offers, ReadTablesManager::JadeGroups<Offer>& groups) {
-    const Spreadsheet sheet = DataHelper::RequireSheet(path);
+    const Spreadsheet sheet = DataHelper::RequireSheet(table.path);
     const SheetRow& bounds = sheet.Row(ReadTablesManager::kJadeIntervalRow);
     interval.clear();
     for (int column = 1; column <= bounds.Get<int>(0); ++column) interval.push_back(bounds.Get<int>(column));
 
     offers.clear();
     groups.clear();
-    for (const SheetRow& row : sheet.RowsFrom(ReadTablesManager::kJadeHeaderRows)) {
+    for (const SheetRow& row : sheet.RowsFrom(table.headerRows)) {
         Offer offer;
         Read(row, offer);
         if (offers.Contains(offer.id))
@@ -151,25 +136,25 @@ void ReadTablesManager::MyAwake() {
     LatticeHeight = GameData::Instance()->SoldierLatticeHeight;
     readTypeJson();
     readLevelJson();
-    ReadSheet("gridopen", kHeaderRows, GridOpenDataDic);
-    ReadLines("soldiersopen", SoldierUnlockDataDic);
-    ReadLines("commander", GeneralLevelModelList);
-    ReadLines("cardvalue", CardCostModelList);
-    ReadSheet("attribute", kHeaderRows, ShopBuffDataList);
-    ReadSheet("shop", kHeaderRows, ShopDataList);
-    ReadSheet("achievements", kHeaderRows, AchievementDataList);
-    ReadSheet("cycle", kHeaderRows, mapCycleDatas);
-    ReadSheet("multiple", kHeaderRows, turnTableRandoms);
-    ReadSheet("spacialMap", kShortHeaderRows, spacialMapDatas);
-    ReadSheet("boss", kShortHeaderRows, spacialBossDatas);
-    ReadSheet("bossskill", kShortHeaderRows, bossSkillDatas);
-    ReadSheet("Box", kHeaderRows, air_DropAwardDatas);
-    ReadJadeTable("tables/JadeSoldierTable", "Jade_SoldierGroup", Jade_Soldier_Interval, Jade_SoldierDic,
+    ReadTable(TableSource::kGridOpen, GridOpenDataDic);
+    ReadTable(TableSource::kSoldiersOpen, SoldierUnlockDataDic);
+    ReadTable(TableSource::kCommander, GeneralLevelModelList);
+    ReadTable(TableSource::kCardValue, CardCostModelList);
+    ReadTable(TableSource::kAttribute, ShopBuffDataList);
+    ReadTable(TableSource::kShop, ShopDataList);
+    ReadTable(TableSource::kAchievements, AchievementDataList);
+    ReadTable(TableSource::kCycle, mapCycleDatas);
+    ReadTable(TableSource::kMultiple, turnTableRandoms);
+    ReadTable(TableSource::kSpacialMap, spacialMapDatas);
+    ReadTable(TableSource::kBoss, spacialBossDatas);
+    ReadTable(TableSource::kBossSkill, bossSkillDatas);
+    ReadTable(TableSource::kBox, air_DropAwardDatas);
+    ReadJadeTable(TableSource::kJadeSoldiers, "Jade_SoldierGroup", Jade_Soldier_Interval, Jade_SoldierDic,
                   soldierGroups_);
-    ReadJadeTable("tables/JadePropertyTable", "Jade_PropertyGroup", Jade_Property_Interval, Jade_PropertyDic,
+    ReadJadeTable(TableSource::kJadeProperties, "Jade_PropertyGroup", Jade_Property_Interval, Jade_PropertyDic,
                   propertyGroups_);
-    ReadSheet("soldierSell", kHeaderRows, soldierSellDatas);
-    ReadSheet("levelPower", kShortHeaderRows, levelPowerDatas);
+    ReadTable(TableSource::kSoldierSell, soldierSellDatas);
+    ReadTable(TableSource::kLevelPower, levelPowerDatas);
     levelPowerDatas.insert(levelPowerDatas.begin(), LevelPowerData{});
 }
 
@@ -181,7 +166,9 @@ std::string ReadTablesManager::AB(std::string_view str) {
 
 std::vector<std::vector<std::string>> ReadTablesManager::GetCSVArray2(std::string_view fileName) {
     std::vector<std::vector<std::string>> lines;
-    for (const SheetRow& row : DataLines(fileName)) lines.push_back(row.Cells());
+    for (const SheetRow& row :
+         TableSource{std::string(fileName), TableSource::Reader::kLines, kHeaderRows, {}}.Read().data)
+        lines.push_back(row.Cells());
     return lines;
 }
 

@@ -1,13 +1,11 @@
 #include "game/foundation/tables/UnitData.h"
 
 #include "game/foundation/GameData.h"
-#include "game/foundation/tables/DataHelper.h"
-#include "game/foundation/tables/ReadTablesManager.h"
+#include "game/foundation/tables/TableSource.h"
 
 OrderedMap<UnitCategory, UnitData> UnitData::LoadTable() {
     OrderedMap<UnitCategory, UnitData> table;
-    for (const SheetRow& row :
-         DataHelper::RequireSheet(ReadTablesManager::AB("tables") + "/soldiersvalue").RowsFrom(kHeaderRows)) {
+    for (const SheetRow& row : TableSource::kSoldiersValue.Read().data) {
         const UnitCategory* category = GameData::NAME_TO_UNIT_CATEGORY.Find(row.Get<std::string>(0));
         if (!category) row.Fail(0, "expected a soldier type");
         UnitConf conf;

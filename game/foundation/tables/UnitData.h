@@ -19,9 +19,6 @@ struct UnitConf {
 /// The statistics of one soldier type, by level.
 class UnitData {
 public:
-    /// The table has the columns' names alone above its data.
-    static constexpr int kHeaderRows = 1;
-
     /// Throws a ContentError when the table is missing or malformed.
     static engine::OrderedMap<UnitCategory, UnitData> LoadTable();
 

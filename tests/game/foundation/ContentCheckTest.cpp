@@ -32,11 +32,19 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
     Edit("b_maps/map7.json", "level.tsx", "other.tsx");
     Resources::Override("b_maps/map20100.json", std::nullopt);
     Resources::Override("settings/Build.json", "{}");
+    Edit("b_tables/cardvalue.csv", "\n1,1,25,1\n", "\n1,1,-25,1\n");
+    Edit("b_tables/commander.csv", "\n2,464,32,3.4,1,2,1,35", "\n2,464,32,3.4,1,2,1,-35");
+    Resources::Override("sounds/button.wav", "\x52\x49\xc6\x0f\x93\x00\x27\xfe\x41\x9b");
+    Resources::Override("sounds/chime.ogg", "OggS\x00\x02\x00");
 
     const std::vector<std::string> problems = CheckContent();
-    for (const char* fault : {"soldiersopen.csv: stage 2", "achievements.csv: expected one row for unlock / armygird",
-                              "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id",
-                              "map7.json: expected the tile sets", "map20100.json: the file is missing", "Build.json"})
+    for (const char* fault :
+         {"soldiersopen.csv: stage 2", "achievements.csv: expected one row for unlock / armygird",
+          "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id", "map7.json: expected the tile sets",
+          "map20100.json: the file is missing", "Build.json",
+          "b_tables/cardvalue.csv: time 1: expected a coinNum of 0 or more, found -25",
+          "b_tables/commander.csv: level 2: expected a coinNum of 0 or more, found -35",
+          "sounds/button.wav: expected a WAVE sound", "sounds/chime.ogg: expected an Ogg Vorbis sound"})
         EXPECT_THAT(problems, Contains(HasSubstr(fault)));
 }
 

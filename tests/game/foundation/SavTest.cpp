@@ -116,6 +116,26 @@ TEST_F(SavTest, OnlyFlushedValuesSurviveAKillAndABatchFlushesAtItsEnd) {
     EXPECT_EQ(log_.Count("Load sav failed."), 0);
 }
 
+TEST_F(SavTest, ABatchThatAnExceptionCutsShortLeavesTheFileAsItWasForTheRestOfTheRun) {
+    Sav::Initialize();
+    Sav::Set("before", 1);
+    Sav::Flush();
+    EXPECT_THROW(
+        {
+            const Sav::Batch outer;
+            Sav::Set("paid", 1);
+            const Sav::Batch inner;
+            throw ContentError("the goods cannot be built");
+        },
+        ContentError);
+    Sav::Set("later", 1);
+    Sav::Flush();
+    Reopen();
+
+    EXPECT_TRUE(Sav::Has("before"));
+    EXPECT_FALSE(Sav::Has("paid") || Sav::Has("later"));
+}
+
 TEST_F(SavTest, DamagedFilesAreSetAsideAndThePlayerStartsAfresh) {
     std::vector<std::optional<std::string>> told;
     for (const char* damage : {"first", ""}) {

@@ -32,6 +32,14 @@ TEST_F(TablesTest, AMissingTableOrAMalformedCellStopsTheStartAndSaysWhere) {
         {"b_tables/gridopen.csv", "a\nb\nc\n1,0,1,\"7,1\",1,0", "b_tables/gridopen.csv: row 4, column 4"},
         {"b_tables/soldiersvalue.csv", "a\nspoon,1", "b_tables/soldiersvalue.csv: row 2, column 1"},
         {"b_maps/type.json", R"({"tiles": [{"id": 0, "properties": []}]})", "b_maps/type.json"},
+        // UTF-16, as a spreadsheet may save it.
+        {"b_tables/multiple.csv",
+         std::string("\xff\xfe"
+                     "a\0\n\0b\0\n\0c\0\n\0"
+                     "1\0,\0"
+                     "2\0",
+                     20),
+         "b_tables/multiple.csv: holds NUL bytes, as text saved as UTF-16 does; save it as UTF-8"},
     };
     for (const auto& [file, content, message] : cases) {
         RestartEngine();
