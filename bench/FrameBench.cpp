@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/launch/Launch.h"
+#include "app/launch/SaveFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -91,6 +93,11 @@ BENCHMARK_CAPTURE(DrawnFrame, largest_battle, kLargest, true)->Apply(AsFrames);
 /// Run it alone: after another benchmark, the libraries are loaded already.
 void LaunchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
+        {
+            // As the game does, before it opens its window.
+            const app::SaveFolder scratch("");
+            app::RefuseFaultyContent(app::MakeEngineOptions({}, scratch));
+        }
         Graphics graphics(kOffscreen);
         Player player = Start(kMiddling);
         StepAndDraw(player, graphics);

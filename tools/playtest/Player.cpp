@@ -38,7 +38,6 @@ std::int64_t StepsIn(double seconds) {
 Player::Player(const app::LaunchOptions& options, const std::vector<SaveValue>& presets)
     : saveFolder_(options.saveDir) {
     EngineOptions engineOptions = app::MakeEngineOptions(options, saveFolder_);
-    app::RefuseFaultyContent(engineOptions);
     const Rect screen = Letterbox(options.width, options.height);
     engineOptions.width = static_cast<int>(screen.width);
     engineOptions.height = static_cast<int>(screen.height);

@@ -2,6 +2,7 @@
 
 #include "app/launch/CommandLine.h"
 #include "app/launch/Launch.h"
+#include "app/launch/SaveFolder.h"
 #include "engine/core/Log.h"
 #include "tools/playtest/Interpreter.h"
 #include "tools/playtest/Player.h"
@@ -31,6 +32,11 @@ int Main(int argc, char** argv) {
     // A sink is served even on a platform on which the game switches its log off.
     engine::Log::SetSink(engine::Log::PrintToStandardError);
 
+    // As the game does. The tests, which start the game hundreds of times, leave it to the content check's own test.
+    {
+        const app::SaveFolder scratch("");
+        app::RefuseFaultyContent(app::MakeEngineOptions(options, scratch));
+    }
     Player player(options, presets);
     const bool allWell = ExecuteAll(player, std::cin, std::cout);
     player.Quit();
