@@ -4,6 +4,7 @@
 
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
@@ -227,7 +228,11 @@ TEST_F(GuideTest, AStepThatCannotBeDoneLeavesTheGameUsable) {
 TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce) {
     StartWithOnly({{"TeachAltarTime", "0"}, {"LATTICE", "12"}});
     player_->Until("trfHandTop", kLongestHandDelay);
-    player_->Drag("trfHandTop", playtest::Cell{0});
+    player_->Press("trfHandTop");
+    player_->MoveTo(playtest::Cell{0});
+    EXPECT_TRUE(Input::IsCursorHidden()) << "the piece floats beside the finger, where the pointer would be aimed with";
+    player_->Release();
+    EXPECT_FALSE(Input::IsCursorHidden());
     EXPECT_FALSE(playtest::IsHandShown(*player_));
     EXPECT_EQ(Saved("TeachAltarTime"), 0);
     for (int step = 0; step < 3; ++step) Follow();
