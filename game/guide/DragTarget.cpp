@@ -63,6 +63,9 @@ void DragTarget::TryPickUp() {
 
 void DragTarget::FollowFinger() {
     Owner()->SetPosition(DragLimits::HeldPosition(DragLimits::FingerPoint(Owner(), PlayerDrapScene::TouchPosition())));
+    // Aimed with like a soldier: the piece floats beside the finger, so the mouse pointer must not stand there too.
+    // In the step in which the finger comes up, the pointer is wanted back.
+    if (!Input::FirstTouch()->IsOver()) Input::HideCursorThisStep();
     DropEffect->Follow(Owner()->Position());
     DropEffect->ShowAltarPrice(true, kPrice, true);
     DropEffect->ShowStarsEffect(true, kStars);

@@ -81,7 +81,7 @@ TEST(ProgramsTest, ASaveThatIsNoPlainFileOrFarTooLargeStopsTheStartAtOnce) {
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
         Process program(command);
-        EXPECT_EQ(program.Finish(), 1);
+        EXPECT_EQ(program.Finish(kFailedStartTime), 1);
         EXPECT_THAT(program.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }

@@ -4,6 +4,7 @@
 
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
@@ -23,6 +24,8 @@ using playtest::SaveValue;
 using zubdemo::vorn::BattleController;
 
 constexpr double kLongestHandDelay = 6;
+/// How near its goal a swiping hand comes, in the units of the screen's rectangle.
+constexpr float kHandArrivalDistance = 2;
 /// The cells that are open from the start, each with a soldier that merges with none of the others.
 constexpr char kFullBoard[] = R"([{"index":8,"type":"sword","level":1},{"index":9,"type":"sword","level":2},
                                   {"index":14,"type":"sword","level":3},{"index":15,"type":"sword","level":4}])";
@@ -62,6 +65,27 @@ protected:
         for (const char* wanted : kWaysOn)
             for (const std::string& path : player_->Tappable())
                 if (path.ends_with(wanted)) return player_->Tap(path);
+    }
+    /// Waits for a swiping hand to come and arrive, and checks that it stops just in front of its target as the
+    /// field's camera shows that, in the screen's rectangle.
+    void ExpectTheSwipeToEndJustBeforeItsTarget() {
+        const GuideEnv& env = *GuideController::Instance()->guideEnv;
+        SceneObject* hand = nullptr;
+        const zubg_brannock::guide::FingerSwapAnim* swipe = nullptr;
+        ASSERT_TRUE(player_->WaitFor(
+            [&] {
+                hand = env.trfHand();
+                swipe = hand->GetComponent<zubg_brannock::guide::FingerSwapAnim>();
+                return hand->IsActive() && swipe && swipe->Target();
+            },
+            kLongestHandDelay))
+            << "no swipe came";
+        // It hides in the step in which it arrives, and rests there.
+        ASSERT_TRUE(player_->WaitFor([&] { return !hand->IsActive(); }, kLongestHandDelay));
+        ASSERT_TRUE(swipe->Target()) << "the swipe was stopped before it arrived";
+        const Vec2 goal =
+            env.Frame()->WorldToLocal(swipe->Target()->Position() + Vec3{0, 0, -1}, env.guideGameCam, env.guideUICam);
+        EXPECT_LE(glm::distance(Vec2(hand->LocalPosition()), goal), kHandArrivalDistance);
     }
     bool PlayUntil(const std::function<bool()>& done) {
         for (int moves = 0; moves < 300 && !done(); ++moves) Move();
@@ -227,9 +251,14 @@ TEST_F(GuideTest, AStepThatCannotBeDoneLeavesTheGameUsable) {
 TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce) {
     StartWithOnly({{"TeachAltarTime", "0"}, {"LATTICE", "12"}});
     player_->Until("trfHandTop", kLongestHandDelay);
-    player_->Drag("trfHandTop", playtest::Cell{0});
+    player_->Press("trfHandTop");
+    player_->MoveTo(playtest::Cell{0});
+    EXPECT_TRUE(Input::IsCursorHidden()) << "the piece floats beside the finger, where the pointer would be aimed with";
+    player_->Release();
+    EXPECT_FALSE(Input::IsCursorHidden());
     EXPECT_FALSE(playtest::IsHandShown(*player_));
     EXPECT_EQ(Saved("TeachAltarTime"), 0);
+    ExpectTheSwipeToEndJustBeforeItsTarget();
     for (int step = 0; step < 3; ++step) Follow();
     ASSERT_EQ(Saved("TeachAltarTime"), 3);
 
@@ -264,6 +293,7 @@ TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
     EXPECT_EQ(swipe(), (std::pair{-1, -1}));
     player_->Wait(0.4);
     EXPECT_EQ(swipe(), (std::pair{8, 15}));
+    ExpectTheSwipeToEndJustBeforeItsTarget();
 }
 
 /// A player copies the hand: picks up the soldier where its swipe starts, and brings the soldier they see to where it

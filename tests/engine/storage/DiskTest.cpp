@@ -1,9 +1,13 @@
 #include "engine/storage/Disk.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -48,6 +52,22 @@ std::string Refusal(const std::function<void()>& operation) {
     }
 }
 
+/// Far longer than a refusal takes, which waits for nothing.
+constexpr std::chrono::seconds kMostWait{5};
+
+/// As Refusal, but an operation that still waits after kMostWait fails the test. Then the file at `path` is opened at
+/// the other end, which is what opening a named pipe waits for, so that the operation can finish.
+std::string RefusalWithoutWaiting(const std::function<void()>& operation, const std::string& path) {
+    std::future<std::string> refusal = std::async(std::launch::async, Refusal, operation);
+    if (refusal.wait_for(kMostWait) == std::future_status::ready) return refusal.get();
+    ADD_FAILURE() << "it waited for the other end of " << path;
+    // Both ends at once, which itself never waits.
+    const int otherEnd = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    std::string message = refusal.get();
+    if (otherEnd >= 0) close(otherEnd);
+    return message;
+}
+
 TEST(DiskTest, OnlyPlainFilesOfAPlausibleSizeAreReadAndTheRestAreRefusedBeforeAByte) {
     const TempDir dir;
     const std::string plain = dir.Path() + "/plain";
@@ -72,7 +92,7 @@ TEST(DiskTest, OnlyPlainFilesOfAPlausibleSizeAreReadAndTheRestAreRefusedBeforeAB
         const std::string path = dir.Path() + "/" + what;
         put(path);
         std::optional<std::string> bytes;
-        const std::string refusal = Refusal([&] { bytes = Disk().ReadFile(path, 3 * kMegabyte); });
+        const std::string refusal = RefusalWithoutWaiting([&] { bytes = Disk().ReadFile(path, 3 * kMegabyte); }, path);
         if (*complaint == '\0') {
             EXPECT_EQ(refusal, "");
             EXPECT_EQ(bytes.value_or("").size(), size);
@@ -96,11 +116,12 @@ TEST(DiskTest, WritesNeitherWaitForANamedPipeNorPourIntoADevice) {
         SCOPED_TRACE(what);
         const std::string path = dir.Path() + "/" + what;
         put(path);
-        EXPECT_THAT(Refusal([&] { Disk().Append(path, "line\n"); }), HasSubstr(path + ": " + complaint));
+        EXPECT_THAT(RefusalWithoutWaiting([&] { Disk().Append(path, "line\n"); }, path),
+                    HasSubstr(path + ": " + complaint));
 
         // The draft is written beside the file under this name.
         put(path + " 2.tmp");
-        EXPECT_THAT(Refusal([&] { Disk().ReplaceFile(path + " 2", "progress"); }),
+        EXPECT_THAT(RefusalWithoutWaiting([&] { Disk().ReplaceFile(path + " 2", "progress"); }, path + " 2.tmp"),
                     HasSubstr(path + " 2.tmp: " + complaint));
         EXPECT_FALSE(std::filesystem::exists(path + " 2"));
     }

@@ -10,6 +10,7 @@ namespace tests {
 namespace {
 
 using namespace engine;
+using namespace std::string_view_literals;
 using ContentCheckTest = GameTest;
 using testing::Contains;
 using testing::HasSubstr;
@@ -34,8 +35,14 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
     Resources::Override("settings/Build.json", "{}");
     Edit("b_tables/cardvalue.csv", "\n1,1,25,1\n", "\n1,1,-25,1\n");
     Edit("b_tables/commander.csv", "\n2,464,32,3.4,1,2,1,35", "\n2,464,32,3.4,1,2,1,-35");
-    Resources::Override("sounds/button.wav", "\x52\x49\xc6\x0f\x93\x00\x27\xfe\x41\x9b");
-    Resources::Override("sounds/chime.ogg", "OggS\x00\x02\x00");
+    Resources::Override("sounds/button.wav", std::string("\x52\x49\xc6\x0f\x93\x00\x27\xfe\x41\x9b"sv));
+    // A whole first page of an Ogg stream, whose packet opens an Opus sound rather than a Vorbis one.
+    Resources::Override("sounds/chime.ogg", std::string("OggS\x00\x02"
+                                                        "\x00\x00\x00\x00\x00\x00\x00\x00"  // granule position
+                                                        "\x1d\x0c\x00\x00\x00\x00\x00\x00"  // stream, page number
+                                                        "\x5a\x3e\x91\x07"                  // checksum
+                                                        "\x01\x13"                          // one segment of 19 bytes
+                                                        "OpusHead\x01\x02\x38\x01\x80\xbb\x00\x00\x00\x00\x00"sv));
 
     const std::vector<std::string> problems = CheckContent();
     for (const char* fault :
