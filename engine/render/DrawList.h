@@ -57,6 +57,8 @@ public:
 
     const SolidVertex* SolidVertices() const { return solid_.storage.data(); }
     const BlendedVertex* BlendedVertices() const { return blended_.storage.data(); }
+    int SolidCount() const { return solid_.used; }
+    int BlendedCount() const { return blended_.used; }
     const std::vector<Call>& Calls() const { return calls_; }
 
 private:

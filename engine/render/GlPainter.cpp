@@ -101,11 +101,6 @@ void BeginLayout(GLuint& vertexArray, GLuint& buffer) {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
-template <class Vertex>
-void Stream(const Vertex* vertices, int count) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-}
-
 void SetSwitch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -179,6 +174,8 @@ void GlPainter::DrawCamera(const Camera& camera, const Rect& area) {
     if (camera.clear == Camera::Clear::Depth) Clear(background, GL_DEPTH_BUFFER_BIT);
 
     SetUniforms(view, ViewportMatrix(camera.viewport) * camera.ProjectionMatrix() * camera.ViewMatrix());
+    Stream(solid_, list_.SolidVertices(), list_.SolidCount() * sizeof(DrawList::SolidVertex));
+    Stream(blended_, list_.BlendedVertices(), list_.BlendedCount() * sizeof(DrawList::BlendedVertex));
     for (const DrawList::Call& call : list_.Calls()) Submit(call);
 }
 
@@ -191,6 +188,18 @@ void GlPainter::SetUniforms(const View& view, const Mat4& viewProjection) {
     const Color color = Lighting::Current().fogColor;
     glUniform4f(glGetUniformLocation(solid_.id, "fogPlane"), plane.x, plane.y, plane.z, plane.w);
     glUniform3f(glGetUniformLocation(solid_.id, "fogColor"), color.r, color.g, color.b);
+}
+
+void GlPainter::Stream(Program& program, const void* vertices, std::size_t bytes) {
+    if (bytes == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, program.buffer);
+    // Storage made anew for each draw call, at the size of its vertices, left the process's memory growing for as
+    // long as the game was drawn: the driver's blocks of ever other sizes fragment the heap.
+    if (bytes > program.capacity) {
+        program.capacity = std::max(bytes, program.capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(program.capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
 }
 
 void GlPainter::UploadAtlas() {
@@ -218,17 +227,11 @@ void GlPainter::Submit(const DrawList::Call& call) {
     const Program& program = call.solid ? solid_ : blended_;
     glUseProgram(program.id);
     glBindVertexArray(program.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, program.buffer);
-    if (call.solid) {
-        Stream(list_.SolidVertices() + call.first, call.count);
-    } else {
-        Stream(list_.BlendedVertices() + call.first, call.count);
-        BindPage(call.page);
-    }
+    if (!call.solid) BindPage(call.page);
     SetSwitch(GL_BLEND, !call.solid);
     SetSwitch(GL_DEPTH_TEST, !call.onTop);
     glDepthMask(call.solid);
-    glDrawArrays(GL_TRIANGLES, 0, call.count);
+    glDrawArrays(GL_TRIANGLES, call.first, call.count);
     ++stats_.drawCalls;
     stats_.triangles += call.count / 3;
 }

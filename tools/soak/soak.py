@@ -28,6 +28,22 @@ FIRST_DATE = 662_380_416_000_000_000
 # In seconds of real time. It only has to tell a slow machine from a game that hangs.
 PATIENCE = 900
 ODD_NUMBERS = ["0", "-1", "2147483647", "-2147483648", "99999999999999999999", "1e38", "0.5", "", "null", '"x"']
+# The real window: a full board of soldiers of level 2, each of which keeps showing the coins it earns.
+WINDOW_SIZE = (576, 1024)
+FULL_BOARD = 36
+# Places to click and cells to drag between, as fractions of the window, from the left and from the top. A click that
+# lands where nothing is does nothing.
+CLAIM, FIGHT, CONTINUE, RECRUIT, TAKE_CARD = (0.28, 0.69), (0.5, 0.8), (0.5, 0.79), (0.57, 0.92), (0.75, 0.8)
+BOARD_COLUMNS = [0.28, 0.36, 0.44, 0.52, 0.6, 0.68]
+BOARD_ROWS = [0.44, 0.48, 0.52, 0.56, 0.6, 0.63]
+# In minutes of play: the memory that the window needs is in use by then.
+WINDOW_WARM_UP = 2
+RSS_SAMPLE_SECONDS = 30
+# What the memory may gain after the warm-up, in MB: a little at any length, as new images come into the atlas, and
+# a little more for each ten minutes. Drawing that made storage anew for every draw call gained 2 MB a minute.
+RSS_SLACK_MB, RSS_SLACK_MB_PER_10_MINUTES = 4, 2
+# Without a battle for this long, the clicks have lost their way.
+MOST_SECONDS_WITHOUT_BATTLE = 180
 # A sanitizer would otherwise end with status 1, as a clear error does.
 SANITIZER_OPTIONS = {"ASAN_OPTIONS": "abort_on_error=1", "UBSAN_OPTIONS": "abort_on_error=1:print_stacktrace=1"}
 
@@ -166,6 +182,116 @@ def damage(game, dice):
         raise Fault("the game ended without a reason")
 
 
+def full_board(dice):
+    """Every cell open, and a soldier of level 2 waiting for each."""
+    return veteran(dice, 20, FULL_BOARD, (2, 2)) | {"Soldier_Cache": [
+        {"type": SOLDIER_TYPES[cell % len(SOLDIER_TYPES)], "level": 2} for cell in range(FULL_BOARD)]}
+
+
+def resident_kb(pid):
+    """VmRSS and VmHWM, in kB."""
+    fields = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines())
+    return int(fields["VmRSS"].split()[0]), int(fields["VmHWM"].split()[0])
+
+
+class Window:
+    """build/tarnwick on the X server in $DISPLAY, worked by xdotool's mouse."""
+
+    def __init__(self, program, folder):
+        self.folder = Path(folder)
+        env = os.environ | {"SDL_VIDEODRIVER": "x11", "LIBGL_ALWAYS_SOFTWARE": "1"}
+        env.setdefault("SDL_AUDIODRIVER", "dummy")
+        self.log = open(self.folder / "window.log", "w")
+        self.process = subprocess.Popen(
+            [program, "--seed", "1", "--size", "x".join(map(str, WINDOW_SIZE)), "--save-dir", self.folder / "save"],
+            stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT, env=env)
+
+    def xdotool(self, *words):
+        command = ["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tarnwick", *words]
+        try:
+            found = subprocess.run(command, timeout=PATIENCE, capture_output=True).returncode == 0
+        except subprocess.TimeoutExpired:
+            found = False
+        if not found or self.process.poll() is not None:
+            raise Fault(f"the window is gone\n{(self.folder / 'window.log').read_text(errors='replace')[-3000:]}")
+
+    @staticmethod
+    def at(place):
+        return [str(round(place[0] * WINDOW_SIZE[0])), str(round(place[1] * WINDOW_SIZE[1]))]
+
+    def click(self, place):
+        # Held long enough for a frame to see it.
+        self.xdotool("mousemove", "--window", "%1", *self.at(place), "mousedown", "1", "sleep", "0.12", "mouseup", "1")
+
+    def drag(self, start, end):
+        middle = ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2)
+        self.xdotool("mousemove", "--window", "%1", *self.at(start), "mousedown", "1", "sleep", "0.2",
+                     "mousemove", "--window", "%1", *self.at(middle), "sleep", "0.2",
+                     "mousemove", "--window", "%1", *self.at(end), "sleep", "0.4", "mouseup", "1")
+
+    def battles(self):
+        analytics = self.folder / "save/analytics.jsonl"
+        return analytics.read_text(errors="replace").count('"event":"start_level"') if analytics.exists() else 0
+
+    def close(self):
+        self.process.terminate()
+        status = self.process.wait(timeout=60)
+        self.log.close()
+        errors = [line for line in (self.folder / "window.log").read_text(errors="replace").splitlines()
+                  if line.startswith("error")]
+        if status != 0 or errors:
+            raise Fault(f"the window ended with status {status}\n" + "\n".join(errors[:5]))
+
+
+def window(program, playtest, minutes, seed):
+    """Plays by mouse in the real window: fights, card draws and merges on a full board. The memory has to level
+    off once the window has warmed up."""
+    dice = random.Random(f"window {seed}")
+    with tempfile.TemporaryDirectory(prefix="tarnwick-soak-") as folder:
+        game = Game(playtest, seed, folder)
+        # The window keeps the computer's date, and so does the save that it is given.
+        (game.folder / "save/simulated-date.txt").unlink()
+        game.presets = full_board(dice)
+        game.play(["wait 1"])
+        played = Window(program, folder)
+        try:
+            start = last_sample = last_battle = time.monotonic()
+            samples, battles = [], 0
+            played.click(CLAIM)
+            while (now := time.monotonic()) < start + minutes * 60:
+                played.click(CLAIM)
+                played.click(FIGHT)
+                time.sleep(dice.uniform(8, 20))
+                played.click(CONTINUE)
+                for _ in range(2):
+                    played.click(RECRUIT)
+                    time.sleep(1.5)
+                    played.click(TAKE_CARD)
+                for _ in range(4):
+                    played.drag(*[(dice.choice(BOARD_COLUMNS), dice.choice(BOARD_ROWS)) for _ in range(2)])
+                if played.battles() > battles:
+                    battles, last_battle = played.battles(), now
+                if now - last_battle > MOST_SECONDS_WITHOUT_BATTLE:
+                    raise Fault(f"no battle for {MOST_SECONDS_WITHOUT_BATTLE} s: the clicks miss")
+                if now - last_sample >= RSS_SAMPLE_SECONDS:
+                    last_sample = now
+                    rss, peak = resident_kb(played.process.pid)
+                    samples.append(((now - start) / 60, rss))
+                    print(f"window: {(now - start) / 60:5.1f} min, {battles} battles, RSS {rss // 1024} MB, "
+                          f"peak {peak // 1024} MB", flush=True)
+            played.close()
+        except BaseException:
+            played.process.kill()
+            raise
+    warm = [rss for at, rss in samples if at >= WINDOW_WARM_UP]
+    if not warm:
+        raise Fault("too short to see the memory after the warm-up")
+    gained = (max(warm) - warm[0]) / 1024
+    allowed = RSS_SLACK_MB + RSS_SLACK_MB_PER_10_MINUTES * (minutes - WINDOW_WARM_UP) / 10
+    if gained > allowed:
+        raise Fault(f"the memory grew by {gained:.0f} MB after the warm-up, more than {allowed:.0f} MB")
+
+
 # Each trial, and how much of its amount one run covers.
 TRIALS = {"monkey": (monkey, MONKEY_SECONDS / 3600), "kills": (kills, KILLS_PER_SAVE), "damage": (damage, 1)}
 
@@ -183,13 +309,23 @@ def run(trial, program, seed):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("trial", choices=TRIALS)
-    parser.add_argument("amount", type=float, help="hours of game time, kills, or damaged files")
+    parser.add_argument("trial", choices=[*TRIALS, "window"])
+    parser.add_argument("amount", type=float, help="hours of game time, kills, damaged files, or minutes of play")
     parser.add_argument("--playtest", default="build/playtest", metavar="PROGRAM")
+    parser.add_argument("--window", default="build/tarnwick", metavar="PROGRAM", help="for the window trial")
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
+    if options.trial == "window":
+        try:
+            window(options.window, options.playtest, options.amount, options.first_seed)
+        except Fault as fault:
+            print(f"FAULT in the window: {fault}", flush=True)
+            print("window: 0 passed, 1 failed")
+            return 1
+        print("window: 1 passed, 0 failed")
+        return 0
     trial, per_run = TRIALS[options.trial]
     seeds = range(options.first_seed, options.first_seed + max(1, round(options.amount / per_run)))
     with ThreadPoolExecutor(options.jobs) as pool:

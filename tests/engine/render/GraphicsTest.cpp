@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
 #include <functional>
+#include <set>
+
+#include <GLES3/gl3.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
@@ -14,12 +17,13 @@
 namespace engine {
 namespace {
 
-/// Stands in for a canvas.
+/// Stands in for a canvas, or for a blended thing of the world.
 struct Painted : Renderer {
-    Pass GetPass() const override { return Pass::Canvas; }
+    Pass GetPass() const override { return pass; }
     void Draw(Batch& batch) override { paint(batch); }
 
     std::function<void(Batch&)> paint;
+    Pass pass = Pass::Canvas;
 };
 
 /// A camera shows x and y from 0 to 100 on as many pixels.
@@ -42,8 +46,10 @@ protected:
         block->SetPosition(position);
         return block;
     }
-    void Paint(std::function<void(Batch&)> paint) {
-        Scene::Create("Canvas")->AddComponent<Painted>()->paint = std::move(paint);
+    void Paint(std::function<void(Batch&)> paint, Renderer::Pass pass = Renderer::Pass::Canvas) {
+        Painted* painted = Scene::Create("Canvas")->AddComponent<Painted>();
+        painted->paint = std::move(paint);
+        painted->pass = pass;
     }
 
     /// The colours at the points, as "RRGGBB RRGGBB ...".
@@ -133,6 +139,33 @@ TEST_F(GraphicsTest, SpritesStandUprightWithCleanEdgesInEveryRun) {
         RestartEngine();
         SetUpRun();
     }
+}
+
+TEST_F(GraphicsTest, DrawCallsShowTheirOwnVerticesAndTheBufferKeepsItsStorageAsFramesChangeSize) {
+    int hidden = 0;
+    // The canvas and the world's blended things make two draw calls, the world's taking the later vertices.
+    Paint([](Batch& batch) { batch.AddRect({10, 10, 20, 20}, {0, 0, 1}); });
+    Paint(
+        [&](Batch& batch) {
+            // Covered by the red one: only their number changes from frame to frame.
+            for (int rect = 0; rect < hidden; ++rect) batch.AddRect({65, 65, 10, 10}, {0, 1, 0});
+            batch.AddRect({60, 60, 20, 20}, {1, 0, 0});
+        },
+        Renderer::Pass::Blended);
+    std::set<GLint> sizes;
+    for (const int count : {0, 3000, 7, 1500, 1, 2999, 40}) {
+        hidden = count;
+        EXPECT_EQ(ColorsAt({{20, 20}, {70, 70}, {50, 50}}), "0000FF FF0000 000000") << count;
+        EXPECT_EQ(graphics_.LastFrame().drawCalls, 2);
+        // The buffer of the last draw call, whose size changes.
+        GLint buffer = 0, size = 0;
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+        sizes.insert(size);
+    }
+    // Storage of a new size for each draw call of each frame made the window's memory grow for as long as it drew.
+    EXPECT_LE(sizes.size(), 2u);
 }
 
 TEST_F(GraphicsTest, WindowPointsBecomeScreenPointsAndBadFilesAreReported) {
