@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/RunState.h"
@@ -11,11 +12,15 @@ namespace {
 constexpr int kMargin = 1;
 /// The first rows of a page are kept for the white spot.
 constexpr int kReservedRows = 4;
-constexpr int kShelfStep = 4;
+/// Blocks side by side go up as one when the higher is at most half again as high as the lower, and this many rows,
+/// so that little of what goes up is padding.
+constexpr int kMostPaddingRows = 4;
 
-/// A row of images of about the same height.
-struct Shelf {
-    int page = 0, y = 0, height = 0, usedWidth = 0;
+/// A stretch of a page's columns whose first free row is the same: the pages fill from the top down, each image on
+/// the lowest ground it fits, which packs images of every height tightly. Shelves, each as high as its first image,
+/// filled a page when a quarter to a third of it held images.
+struct Ground {
+    int x = 0, width = 0, y = 0;
 };
 
 int NextGeneration() {
@@ -26,21 +31,61 @@ int NextGeneration() {
 
 struct State {
     int generation = NextGeneration();
-    std::vector<int> usedHeights;
-    std::vector<Shelf> shelves;
+    /// Each page's ground from left to right.
+    std::vector<std::vector<Ground>> pages;
     std::vector<Upload> uploads;
 };
 
-Shelf& FindShelf(State& state, int width, int height) {
-    for (Shelf& shelf : state.shelves) {
-        const bool snug = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
-        if (snug && shelf.usedWidth + width <= kPageSize) return shelf;
+struct Place {
+    int page = 0, x = 0, y = 0;
+};
+
+/// The lowest place on a page for an image, of the leftmost when two are as low; none when it does not fit.
+std::optional<Place> LowestPlace(const std::vector<Ground>& ground, int width, int height) {
+    std::optional<Place> best;
+    for (auto first = ground.begin(); first != ground.end() && first->x + width <= kPageSize; ++first) {
+        int y = 0;
+        for (auto under = first; under != ground.end() && under->x < first->x + width; ++under)
+            y = std::max(y, under->y);
+        if (y + height <= kPageSize && (!best || y < best->y)) best = Place{0, first->x, y};
     }
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto page = std::ranges::find_if(state.usedHeights, [&](int used) { return used + height <= kPageSize; });
-    if (page == state.usedHeights.end()) page = state.usedHeights.insert(page, kReservedRows);
-    const int y = std::exchange(*page, *page + height);
-    return state.shelves.emplace_back(Shelf{static_cast<int>(page - state.usedHeights.begin()), y, height});
+    return best;
+}
+
+/// Raises the ground under an image placed there.
+void Build(std::vector<Ground>& ground, Place place, int width, int height) {
+    const int end = place.x + width;
+    std::vector<Ground> raised;
+    const auto add = [&](Ground stretch) {
+        if (stretch.width <= 0) return;
+        Ground* last = raised.empty() ? nullptr : &raised.back();
+        if (last && last->y == stretch.y && last->x + last->width == stretch.x)
+            last->width += stretch.width;
+        else
+            raised.push_back(stretch);
+    };
+    bool built = false;
+    for (const Ground& stretch : ground) {
+        const int stretchEnd = stretch.x + stretch.width;
+        add({stretch.x, std::min(stretchEnd, place.x) - stretch.x, stretch.y});
+        if (!built && stretchEnd > place.x) {
+            add({place.x, width, place.y + height});
+            built = true;
+        }
+        const int from = std::max(stretch.x, end);
+        add({from, stretchEnd - from, stretch.y});
+    }
+    ground = std::move(raised);
+}
+
+Place FindPlace(State& state, int width, int height) {
+    for (std::size_t page = 0; page < state.pages.size(); ++page)
+        if (std::optional<Place> place = LowestPlace(state.pages[page], width, height)) {
+            place->page = static_cast<int>(page);
+            return *place;
+        }
+    state.pages.push_back({Ground{0, kPageSize, kReservedRows}});
+    return {static_cast<int>(state.pages.size()) - 1, 0, kReservedRows};
 }
 
 /// Makes room for an image and its margin, which start out transparent.
@@ -51,10 +96,10 @@ Upload& Reserve(int width, int height, std::size_t givenPixels) {
     width += 2 * kMargin;
     height += 2 * kMargin;
     State& state = PerRun<State>();
-    Shelf& shelf = FindShelf(state, width, height);
-    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
+    const Place place = FindPlace(state, width, height);
+    Build(state.pages[place.page], place, width, height);
     return state.uploads.emplace_back(
-        Upload{shelf.page, x, shelf.y, width, height, std::vector<std::uint8_t>(width * height * 4)});
+        Upload{place.page, place.x, place.y, width, height, std::vector<std::uint8_t>(width * height * 4)});
 }
 
 AtlasRegion RegionOf(const Upload& block) {
@@ -63,8 +108,11 @@ AtlasRegion RegionOf(const Upload& block) {
     return {block.page, bottomLeft / Vec2{kPageSize}, topRight / Vec2{kPageSize}};
 }
 
+/// Whether two blocks lie side by side and are about as high.
 bool Adjoin(const Upload& left, const Upload& right) {
-    return left.page == right.page && left.y == right.y && left.x + left.width == right.x;
+    const auto [lower, higher] = std::minmax(left.height, right.height);
+    return left.page == right.page && left.y == right.y && left.x + left.width == right.x &&
+           higher <= lower * 3 / 2 + kMostPaddingRows;
 }
 
 /// One block of blocks that lie side by side.
@@ -118,7 +166,8 @@ bool EmptiedSince(int& seen) {
 std::vector<Upload> TakeUploads() {
     std::vector<Upload> blocks = std::exchange(PerRun<State>().uploads, {});
     // Each block costs the driver as much as many pixels, and a frame may bring hundreds of glyphs. Blocks side by
-    // side on one shelf become one: what lies below the lower of two is the shelf's, and unused.
+    // side become one. What it holds below the lower of two was free ground when that one was placed: nothing placed
+    // before lies there, and what is placed there later goes up after it.
     std::vector<Upload> joined;
     for (auto start = blocks.begin(); start != blocks.end();) {
         auto end = std::next(start);
@@ -130,7 +179,7 @@ std::vector<Upload> TakeUploads() {
 }
 
 int PageCount() {
-    return static_cast<int>(PerRun<State>().usedHeights.size());
+    return static_cast<int>(PerRun<State>().pages.size());
 }
 
 void Clear() {

@@ -47,7 +47,9 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec3 uvAndGray;
 out vec4 tint;
-out vec2 uv;
+// At a pixel that the edge of a multisampled quad crosses, read the image where the quad covers it, not beyond its
+// edge, where the atlas holds the next image.
+centroid out vec2 uv;
 flat out float gray;
 void main() {
     gl_Position = viewProjection * position;
@@ -60,7 +62,7 @@ constexpr const char* kBlendedFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D page;
 in vec4 tint;
-in vec2 uv;
+centroid in vec2 uv;
 flat in float gray;
 out vec4 result;
 void main() {

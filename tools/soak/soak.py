@@ -39,9 +39,11 @@ BOARD_ROWS = [0.44, 0.48, 0.52, 0.56, 0.6, 0.63]
 # In minutes of play: the memory that the window needs is in use by then.
 WINDOW_WARM_UP = 2
 RSS_SAMPLE_SECONDS = 30
-# What the memory may gain after the warm-up, in MB: a little at any length, as new images come into the atlas, and
-# a little more for each ten minutes. Drawing that made storage anew for every draw call gained 2 MB a minute.
-RSS_SLACK_MB, RSS_SLACK_MB_PER_10_MINUTES = 4, 2
+# What the memory may gain after the warm-up, in MB. The game's own needs come in a few steps at any length, as a
+# worker's heap or a list of vertices first meets a larger image or frame (up to 7 MB at once), and then stay level.
+# Drawing that made storage anew for every draw call gained 0.5 to 2 MB a minute, which only a long run tells apart
+# from such steps: --short plays 8 minutes.
+RSS_SLACK_MB, RSS_SLACK_MB_PER_10_MINUTES = 12, 1
 # Without a battle for this long, the clicks have lost their way.
 MOST_SECONDS_WITHOUT_BATTLE = 180
 # A sanitizer would otherwise end with status 1, as a clear error does.
@@ -288,6 +290,7 @@ def window(program, playtest, minutes, seed):
         raise Fault("too short to see the memory after the warm-up")
     gained = (max(warm) - warm[0]) / 1024
     allowed = RSS_SLACK_MB + RSS_SLACK_MB_PER_10_MINUTES * (minutes - WINDOW_WARM_UP) / 10
+    print(f"window: {gained:.1f} MB gained after the warm-up, at most {allowed:.0f}", flush=True)
     if gained > allowed:
         raise Fault(f"the memory grew by {gained:.0f} MB after the warm-up, more than {allowed:.0f} MB")
 

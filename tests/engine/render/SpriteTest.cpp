@@ -92,7 +92,7 @@ TEST_F(SpriteTest, ImagesSideBySideGoUpAsOneBlockWithTheirOwnPixels) {
     Atlas::AddCoverage(5, 40, tall);
 
     const std::vector<Atlas::Upload> blocks = Atlas::TakeUploads();
-    ASSERT_EQ(blocks.size(), 2u) << "the tall one has a shelf of its own";
+    ASSERT_EQ(blocks.size(), 2u) << "the tall one goes up on its own";
     const Atlas::Upload& joined = blocks[0];
     EXPECT_EQ(joined.width, (3 + 2) + (4 + 2));
     const auto pixel = [&](int x, int y) { return joined.rgba[(y * joined.width + x) * 4]; };
@@ -111,22 +111,54 @@ TEST_F(SpriteTest, TheCheckNamesEachBrokenFile) {
                 testing::ElementsAre(HasSubstr("NoSize.svg"), HasSubstr("WideBorder.svg"), HasSubstr("Odd.json")));
 }
 
-TEST_F(SpriteTest, AtlasImagesNeverOverlapOrLeaveTheirPage) {
-    RandomStream random(1);
-    const std::vector<std::uint8_t> coverage(300 * 300);
-    // Enough for two pages, whatever their size.
-    const int images = 100 * Atlas::kPageSize * Atlas::kPageSize / (1024 * 1024);
-    for (int i = 0; i < images; ++i) Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage);
-    EXPECT_GT(Atlas::PageCount(), 1);
-    const std::vector<Atlas::Upload> blocks = Atlas::TakeUploads();
-    for (const Atlas::Upload& a : blocks) {
-        ASSERT_LE(std::max(a.x + a.width, a.y + a.height), Atlas::kPageSize);
-        const auto overlaps = [&](const Atlas::Upload& b) {
-            return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-                   b.y < a.y + a.height;
-        };
-        ASSERT_EQ(std::ranges::count_if(blocks, overlaps), 1);
+TEST_F(SpriteTest, AnAtlasPageIsFullOnlyOnceMostOfItHoldsImages) {
+    // Mostly glyphs, and now and then a sprite: a page kept in rows as high as their first image was full when about
+    // a third of it held images.
+    RandomStream random(2);
+    const std::vector<std::uint8_t> coverage(800 * 800);
+    long area = 0;
+    while (Atlas::PageCount() < 2) {
+        const bool glyph = random.Range(0, 10) < 9;
+        const int width = glyph ? random.Range(8, 80) : random.Range(20, 800);
+        const int height = glyph ? random.Range(10, 100) : random.Range(20, 800);
+        Atlas::AddCoverage(width, height, coverage);
+        area += static_cast<long>(width + 2) * (height + 2);
+        Atlas::TakeUploads();
     }
+    EXPECT_GT(static_cast<double>(area) / (Atlas::kPageSize * Atlas::kPageSize), 0.75);
+}
+
+TEST_F(SpriteTest, AtlasImagesKeepTheirOwnPixelsOnceTheUploadsAreDone) {
+    RandomStream random(1);
+    // Enough for two pages, whatever their size, each image of one shade.
+    const int images = 100 * Atlas::kPageSize * Atlas::kPageSize / (1024 * 1024);
+    std::vector<std::pair<AtlasRegion, std::uint8_t>> added;
+    for (int i = 0; i < images; ++i) {
+        const auto shade = static_cast<std::uint8_t>(1 + i % 255);
+        const std::vector<std::uint8_t> coverage(300 * 300, shade);
+        added.emplace_back(Atlas::AddCoverage(random.Range(0, 300), random.Range(0, 300), coverage), shade);
+    }
+    ASSERT_GT(Atlas::PageCount(), 1);
+
+    // The painter's uploads, in their order, onto pages of one byte a pixel.
+    std::vector<std::vector<std::uint8_t>> pages(Atlas::PageCount(),
+                                                 std::vector<std::uint8_t>(Atlas::kPageSize * Atlas::kPageSize));
+    for (const Atlas::Upload& block : Atlas::TakeUploads()) {
+        ASSERT_LE(std::max(block.x + block.width, block.y + block.height), Atlas::kPageSize);
+        for (int y = 0; y < block.height; ++y)
+            for (int x = 0; x < block.width; ++x)
+                pages[block.page][(block.y + y) * Atlas::kPageSize + block.x + x] =
+                    block.rgba[(y * block.width + x) * 4];
+    }
+    int spoilt = 0;
+    for (const auto& [region, shade] : added) {
+        const glm::ivec2 topLeft = glm::round(Vec2{region.uvMin.x, region.uvMax.y} * Vec2{Atlas::kPageSize});
+        const glm::ivec2 bottomRight = glm::round(Vec2{region.uvMax.x, region.uvMin.y} * Vec2{Atlas::kPageSize});
+        for (int y = topLeft.y; y < bottomRight.y; ++y)
+            for (int x = topLeft.x; x < bottomRight.x; ++x)
+                spoilt += pages[region.page][y * Atlas::kPageSize + x] != shade;
+    }
+    EXPECT_EQ(spoilt, 0) << "pixels of one image overwritten by another's";
 }
 
 }  // namespace
