@@ -62,4 +62,21 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return Around(Vec3{matrix * Vec4{Center(), 1}}, turnedSize);
 }
 
+std::optional<float> DistanceAlongRay(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    // The ray's point is a + u (b - a) + v (c - a), solved by Cramer's rule.
+    constexpr float kParallel = 1e-9f;
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 across = glm::cross(ray.direction, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < kParallel) return std::nullopt;
+    const Vec3 fromA = ray.origin - a;
+    const float u = glm::dot(fromA, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = glm::cross(fromA, ab);
+    const float v = glm::dot(ray.direction, up) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float distance = glm::dot(ac, up) / determinant;
+    return distance >= 0 ? std::optional{distance} : std::nullopt;
+}
+
 }  // namespace engine

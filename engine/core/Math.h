@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_common.hpp>
@@ -110,6 +111,9 @@ struct Ray {
 
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
+
+/// How far along the ray it meets the triangle, from either side; none when it misses or starts behind it.
+std::optional<float> DistanceAlongRay(const Ray& ray, Vec3 a, Vec3 b, Vec3 c);
 
 /// White by default. Content writes "#RRGGBB", "#RRGGBBAA", [r, g, b, a] or a name from data/palette.json.
 struct Color {

@@ -109,6 +109,22 @@ void AddBlended(Batch& batch, const Model& model, const PlacedParts& parts, cons
     });
 }
 
+/// How far from the middle of its bounds at rest the renderer's faces may lie.
+float ReachInWorld(const ModelRenderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    return glm::length(bounds.Size()) / 2 * (renderer.Owner()->GetComponentInParents<Animator>() ? kPoseReach : 1);
+}
+
+/// Each part's matrix from model space to the world, in the pose of the nearest Animator.
+std::array<Mat4, Model::kMaxParts> PartsInWorld(const ModelRenderer& renderer, const Model& model) {
+    std::array<Mat4, Model::kMaxParts> pose;
+    const std::size_t partCount = model.parts.size();
+    if (const Animator* animator = renderer.Owner()->GetComponentInParents<Animator>())
+        animator->Pose(model, std::span{pose}.first(partCount));
+    for (std::size_t i = 0; i < partCount; ++i) pose[i] = renderer.Owner()->WorldMatrix() * pose[i];
+    return pose;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ModelRenderer);
@@ -123,17 +139,32 @@ Renderer::Pass ModelRenderer::GetPass() const {
     return opaque && tint.a >= 1 && !onTop ? Pass::Solid : Pass::Blended;
 }
 
+std::optional<float> ModelRenderer::DistanceAlongRay(const Ray& ray) const {
+    if (!model_) return std::nullopt;
+    const Vec3 center = WorldBounds().Center();
+    const float along = glm::dot(center - ray.origin, ray.direction);
+    const float reach = ReachInWorld(*this);
+    if (LengthSquared(ray.At(along) - center) > reach * reach) return std::nullopt;
+
+    const std::array<Mat4, Model::kMaxParts> parts = PartsInWorld(*this, *model_);
+    const auto place = [&](const ModelVertex& corner) { return Vec3{parts[corner.part] * Vec4{corner.position, 1}}; };
+    std::optional<float> nearest;
+    const std::vector<ModelVertex>& corners = model_->vertices;
+    for (std::size_t face = 0; face + 2 < corners.size(); face += 3) {
+        const auto distance =
+            engine::DistanceAlongRay(ray, place(corners[face]), place(corners[face + 1]), place(corners[face + 2]));
+        if (distance && (!nearest || *distance < *nearest)) nearest = distance;
+    }
+    return nearest;
+}
+
 void ModelRenderer::Draw(Batch& batch) {
     if (!model_ || tint.a <= 0) return;
-    const Animator* animator = Owner()->GetComponentInParents<Animator>();
-    const Bounds bounds = WorldBounds();
-    if (!batch.GetView().Sees(bounds.Center(), glm::length(bounds.Size()) / 2 * (animator ? kPoseReach : 1))) return;
+    if (!batch.GetView().Sees(WorldBounds().Center(), ReachInWorld(*this))) return;
 
-    const std::size_t partCount = model_->parts.size();
-    std::array<Mat4, Model::kMaxParts> pose;
-    if (animator) animator->Pose(*model_, std::span{pose}.first(partCount));
+    const std::array<Mat4, Model::kMaxParts> pose = PartsInWorld(*this, *model_);
     PlacedParts parts;
-    for (std::size_t i = 0; i < partCount; ++i) parts[i] = {Owner()->WorldMatrix() * pose[i], batch.GetView()};
+    for (std::size_t i = 0; i < model_->parts.size(); ++i) parts[i] = {pose[i], batch.GetView()};
 
     const FaceShader shader(GetMaterial(), tint);
     if (GetPass() == Pass::Solid) return AddSolid(batch.List(), *model_, parts, shader);

@@ -16,6 +16,8 @@ public:
     /// Of the model at rest.
     Bounds LocalBounds() const override;
     Pass GetPass() const override;
+    /// Where the ray meets the model's faces in its present pose; none when it misses. For telling what a press is on.
+    std::optional<float> DistanceAlongRay(const Ray& ray) const;
     void Draw(Batch& batch) override;
     void Describe(Fields& fields) override;
 

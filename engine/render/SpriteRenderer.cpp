@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
+
 #include "engine/render/Batch.h"
 #include "engine/scene/Fields.h"
 
@@ -30,6 +33,21 @@ Bounds SpriteRenderer::LocalBounds() const {
     const Rect rect = LocalRect();
     const Bounds upright{{rect.Min(), 0}, {rect.Max(), 0}};
     return facing == Facing::Flat ? upright.Transformed(LaidFlat(Mat4{})) : upright;
+}
+
+std::optional<float> SpriteRenderer::DistanceAlongRay(const Ray& ray) const {
+    const Mat4 matrix = facing == Facing::Flat ? LaidFlat(Owner()->WorldMatrix()) : Owner()->WorldMatrix();
+    // The map is affine, so a distance along the ray is the same in both spaces.
+    const Mat4 toLocal = glm::inverse(matrix);
+    const Vec3 origin{toLocal * Vec4{ray.origin, 1}};
+    const Vec3 direction{toLocal * Vec4{ray.direction, 0}};
+    if (direction.z == 0) return std::nullopt;
+    const float distance = -origin.z / direction.z;
+    const Rect rect = LocalRect();
+    const Vec2 point{origin + direction * distance};
+    const bool inside =
+        glm::all(glm::greaterThanEqual(point, rect.Min())) && glm::all(glm::lessThanEqual(point, rect.Max()));
+    return distance >= 0 && inside ? std::optional{distance} : std::nullopt;
 }
 
 void SpriteRenderer::Draw(Batch& batch) {

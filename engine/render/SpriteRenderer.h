@@ -14,6 +14,8 @@ public:
     enum class Facing { Upright, Flat, Camera };
 
     Bounds LocalBounds() const override;
+    /// Where the ray meets the rectangle; none when it misses. One that faces the camera counts as upright.
+    std::optional<float> DistanceAlongRay(const Ray& ray) const;
     void Draw(Batch& batch) override;
     void Describe(Fields& fields) override;
 

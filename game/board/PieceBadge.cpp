@@ -29,3 +29,7 @@ void PieceBadge::Show(const SoldierLatticeModel& soldier) {
     if (tag != tags_.end()) tag_->sprite = tag->sprite;
     number_->SetText(std::to_string(soldier.level));
 }
+
+std::optional<float> PieceBadge::TagDistanceAlongRay(const Ray& ray) const {
+    return tag_->IsRunning() ? tag_->DistanceAlongRay(ray) : std::nullopt;
+}

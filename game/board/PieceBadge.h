@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class PieceBadge : public Component {
 public:
     void Describe(Fields& fields) override;
     void Show(const SoldierLatticeModel& soldier);
+    /// Where the ray meets the tag, which is drawn over everything; none when it misses or the badge is put away.
+    std::optional<float> TagDistanceAlongRay(const Ray& ray) const;
 
 private:
     struct TypeTag {

@@ -1,7 +1,6 @@
 #include "game/board/PlayerDrapScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -99,16 +98,28 @@ void PlayerDrapScene::EndDrag() {
 
 void PlayerDrapScene::TryPickupTarget() {
     if (pickedCube) return;
-    const auto hit = Physics::CastRay(Camera::Main()->ScreenRay(TouchPosition()), kPickDistance,
-                                      LayerMask::Of({"soldier", "lattice", "GuideElement"}));
-    // The tutorial moves a piece's units onto these layers with it, so the ray may meet one of them first.
-    SoldierDrag* piece = hit ? hit->object->GetComponentInParents<SoldierDrag>() : nullptr;
+    SoldierDrag* piece = PieceDrawnUnderFinger();
     if (!piece || !piece->selectable) return;
     pickedCube = piece;
     Tweens::KillAll(piece->Owner());
     piece->PackDown();
     for (SoldierDrag* partner : GetUpgradableTargets(piece))
         if (partner != piece) LatticeList[partner->GetData()->index]->ShowCanLevelUpEffect(true);
+}
+
+SoldierDrag* PlayerDrapScene::PieceDrawnUnderFinger() const {
+    // What is drawn there, rather than the pieces' colliders: a soldier stands taller than its tile, and a box around
+    // it would reach over the badge of the cell behind.
+    const Ray ray = Camera::Main()->ScreenRay(TouchPosition());
+    SoldierDrag* seen = nullptr;
+    SoldierDrag::DrawnHit seenHit;
+    for (SoldierDrag* piece : soldierDragList) {
+        const std::optional<SoldierDrag::DrawnHit> hit = piece ? piece->DrawnOnRay(ray) : std::nullopt;
+        if (!hit || hit->distance > kPickDistance || (seen && !hit->Covers(seenHit))) continue;
+        seen = piece;
+        seenHit = *hit;
+    }
+    return seen;
 }
 
 std::vector<Ref<SoldierDrag>> PlayerDrapScene::GetUpgradableTargets(SoldierDrag* piece) const {

@@ -111,6 +111,8 @@ private:
     void BeginDrag();
     void EndDrag();
     void TryPickupTarget();
+    /// The piece that the player sees at the touch: its badge, else the nearest of the soldiers and tiles there.
+    SoldierDrag* PieceDrawnUnderFinger() const;
     void MovePickedCube();
     /// Where a drop would land now: on the ground that the player sees the held piece over, which is neither under the
     /// finger nor straight below the piece.

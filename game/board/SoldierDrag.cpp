@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/maps/EnemyMapController.h"
@@ -35,6 +36,7 @@ REGISTER_COMPONENT(SoldierDrag);
 void SoldierDrag::Describe(Fields& fields) {
     fields.Optional("selectable", selectable);
     fields.Required("badge", badge_);
+    fields.Required("tile", tile_);
     pcollider = Owner()->RequireComponent<BoxCollider>();
     Capsule = Owner()->RequireComponent<CapsuleCollider>();
 }
@@ -72,6 +74,25 @@ void SoldierDrag::ReadyForBattle() {
 bool SoldierDrag::CanMergeWith(const SoldierDrag* other) const {
     return other != this && model->type == other->model->type && model->level == other->model->level &&
            model->level < PlayerDrapScene::Instance()->SoldierMaxLevel();
+}
+
+std::optional<SoldierDrag::DrawnHit> SoldierDrag::DrawnOnRay(const Ray& ray) const {
+    if (const std::optional<float> onTag = badge_->TagDistanceAlongRay(ray)) return DrawnHit{true, *onTag};
+    std::optional<DrawnHit> nearest;
+    const auto consider = [&](std::optional<float> distance) {
+        if (distance && (!nearest || *distance < nearest->distance)) nearest = DrawnHit{false, *distance};
+    };
+    for (const ModelRenderer* soldier : Owner()->GetComponentsInChildren<ModelRenderer>())
+        if (soldier->IsRunning() && soldier->visible) consider(soldier->DistanceAlongRay(ray));
+
+    const Vec3 middle = Owner()->Position();
+    if (ray.direction.y != 0) {
+        const float toGround = (middle.y - ray.origin.y) / ray.direction.y;
+        const Vec3 offset = ray.At(toGround) - middle;
+        const bool onTile = std::max(std::abs(offset.x), std::abs(offset.z)) <= tile_ / 2;
+        if (toGround >= 0 && onTile) consider(toGround);
+    }
+    return nearest;
 }
 
 void SoldierDrag::PackDown() {

@@ -11,6 +11,18 @@ struct UnitConf;
 /// exists, in battle too.
 class SoldierDrag : public Component, public TriggerListener {
 public:
+    /// Where a ray from the camera meets the piece as it is drawn.
+    struct DrawnHit {
+        /// The badge is drawn over everything.
+        bool onBadge = false;
+        float distance = 0;
+
+        /// Whether this is what the player sees at that point of the screen rather than `other`.
+        bool Covers(const DrawnHit& other) const {
+            return onBadge != other.onBadge ? onBadge : distance < other.distance;
+        }
+    };
+
     void Describe(Fields& fields) override;
 
     /// The piece shares the record with the player's soldier list.
@@ -22,6 +34,8 @@ public:
     /// Gives the units their full size and spacing, and puts the badge away.
     void ReadyForBattle();
     bool CanMergeWith(const SoldierDrag* other) const;
+    /// Its badge, its soldiers and the square of its cell count; none when the ray misses them all.
+    std::optional<DrawnHit> DrawnOnRay(const Ray& ray) const;
 
     /// Readies the piece for being dragged, and for resting again.
     void PackDown();
@@ -50,6 +64,8 @@ private:
 
     SoldierRecord model;
     Ref<PieceBadge> badge_;
+    /// The width of the square that the piece stands on, its cell's frame included: a press anywhere on it lifts it.
+    float tile_ = 0;
     Ref<Collider> pcollider;
     /// While the piece is held it stands on the spot where the piece would land.
     Ref<Collider> Capsule;

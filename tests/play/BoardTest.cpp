@@ -163,6 +163,42 @@ TEST_F(BoardTest, APieceDroppedOnTheLeftColumnMeetsTheSoldierThatItIsSeenOver) {
     }
 }
 
+TEST_F(BoardTest, APressOnABadgeOrATileLiftsThatCellsSoldierAndNotTheOneInFront) {
+    /// Of the tag's height, and of a cell's frame as drawn: 126 of its 128 pixels, 2.5 units wide.
+    constexpr float kTagHalfHeight = 0.425f, kTileHalfDepth = 1.23f;
+    /// Pixels inside an edge.
+    constexpr float kInside = 1;
+    constexpr const char* kTypes[] = {"sword", "hammer", "gun", "bow", "mage", "knight"};
+    std::vector<Soldier> army;
+    for (int cell = 0; cell < PlayerDrapScene::kCellCount; ++cell)
+        army.push_back({cell, kTypes[cell % std::size(kTypes)], 1 + cell / 6 % 5});
+    for (const auto& [width, height] : {std::pair{576, 1024}, {450, 1000}}) {
+        options_.width = width;
+        options_.height = height;
+        StartWith(36, army);
+        const engine::Camera* camera = engine::Camera::Main();
+        const auto onScreen = [&](Vec3 world) { return Vec2{camera->WorldToScreen(world)}; };
+        ASSERT_THAT(Board(), testing::SizeIs(army.size()));
+        for (const SoldierDrag* piece : PlayerDrapScene::Instance()->soldierDragList) {
+            const int cell = piece->GetData()->index;
+            const Mat4 tag = piece->Owner()->Require("Badge/Tag")->WorldMatrix();
+            const Vec3 middle = PlayerDrapScene::Instance()->LatticeList[cell]->Owner()->Position();
+            const std::pair<const char*, Vec2> presses[] = {
+                {"the badge's foot", onScreen(Vec3{tag * Vec4{0, -kTagHalfHeight, 0, 1}}) + Vec2{0, kInside}},
+                {"the badge's middle", onScreen(Vec3{tag[3]})},
+                {"the tile's lower edge", onScreen(middle + Vec3{0, 0, -kTileHalfDepth}) + Vec2{0, kInside}},
+            };
+            for (const auto& [where, point] : presses) {
+                player_->Press(point);
+                const SoldierDrag* lifted = PlayerDrapScene::Instance()->pickedCube;
+                EXPECT_EQ(lifted ? lifted->GetData()->index : -1, cell) << where << " at " << width << "x" << height;
+                player_->Release();
+                player_->Wait(0.6);
+            }
+        }
+    }
+}
+
 TEST_F(BoardTest, APressThatDoesNotMoveLeavesThePieceInItsCellHoweverLongTheCameraZooms) {
     struct Case {
         int cell;
