@@ -66,9 +66,9 @@ protected:
             for (const std::string& path : player_->Tappable())
                 if (path.ends_with(wanted)) return player_->Tap(path);
     }
-    /// Waits for a swiping hand to come and arrive, and checks that it stops just in front of its target as the
-    /// field's camera shows that, in the screen's rectangle.
-    void ExpectTheSwipeToEndJustBeforeItsTarget() {
+    /// Waits for a swiping hand to come, arrive and start again, and checks that it stops just in front of its target
+    /// and starts in the middle of its source's cell, as the field's camera shows them, in the screen's rectangle.
+    void ExpectTheSwipeToRunFromItsSourceToJustBeforeItsTarget() {
         const GuideEnv& env = *GuideController::Instance()->guideEnv;
         SceneObject* hand = nullptr;
         const zubg_brannock::guide::FingerSwapAnim* swipe = nullptr;
@@ -80,12 +80,18 @@ protected:
             },
             kLongestHandDelay))
             << "no swipe came";
+        const auto shown = [&](Vec3 point) {
+            return env.Frame()->WorldToLocal(point, env.guideGameCam, env.guideUICam);
+        };
         // It hides in the step in which it arrives, and rests there.
         ASSERT_TRUE(player_->WaitFor([&] { return !hand->IsActive(); }, kLongestHandDelay));
         ASSERT_TRUE(swipe->Target()) << "the swipe was stopped before it arrived";
-        const Vec2 goal =
-            env.Frame()->WorldToLocal(swipe->Target()->Position() + Vec3{0, 0, -1}, env.guideGameCam, env.guideUICam);
-        EXPECT_LE(glm::distance(Vec2(hand->LocalPosition()), goal), kHandArrivalDistance);
+        EXPECT_LE(glm::distance(Vec2(hand->LocalPosition()), shown(swipe->Target()->Position() + Vec3{0, 0, -1})),
+                  kHandArrivalDistance);
+        // It shows again in the step in which it starts over, before it moves.
+        ASSERT_TRUE(player_->WaitFor([&] { return hand->IsActive(); }, kLongestHandDelay));
+        ASSERT_TRUE(swipe->Source()) << "the swipe was stopped before it started over";
+        EXPECT_LE(glm::distance(Vec2(hand->LocalPosition()), shown(swipe->Source()->Position())), kHandArrivalDistance);
     }
     bool PlayUntil(const std::function<bool()>& done) {
         for (int moves = 0; moves < 300 && !done(); ++moves) Move();
@@ -258,7 +264,7 @@ TEST_F(GuideTest, ThePracticePieceComesBackFromAMissAndTheFreeRefreshIsGivenOnce
     EXPECT_FALSE(Input::IsCursorHidden());
     EXPECT_FALSE(playtest::IsHandShown(*player_));
     EXPECT_EQ(Saved("TeachAltarTime"), 0);
-    ExpectTheSwipeToEndJustBeforeItsTarget();
+    ExpectTheSwipeToRunFromItsSourceToJustBeforeItsTarget();
     for (int step = 0; step < 3; ++step) Follow();
     ASSERT_EQ(Saved("TeachAltarTime"), 3);
 
@@ -293,7 +299,7 @@ TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
     EXPECT_EQ(swipe(), (std::pair{-1, -1}));
     player_->Wait(0.4);
     EXPECT_EQ(swipe(), (std::pair{8, 15}));
-    ExpectTheSwipeToEndJustBeforeItsTarget();
+    ExpectTheSwipeToRunFromItsSourceToJustBeforeItsTarget();
 }
 
 /// A player copies the hand: picks up the soldier where its swipe starts, and brings the soldier they see to where it
