@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
 #include "app/launch/SaveFolder.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/Disk.h"
+#include "game/foundation/save/Sav.h"
 #include "game/guide/GuideController.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace {
 
@@ -43,6 +46,45 @@ TEST_F(SaveNoticeTest, ADamagedSaveIsToldOnceAboveTheTutorialWithTheNameThatKeep
     player_->Wait(kNoticeDelay);
     EXPECT_FALSE(player_->IsActive(kNotice));
     EXPECT_EQ(engine::Disk().ReadFile(saveDir_.Path() + "/game.sav.damaged"), "a stage-20 save with one bit flipped");
+}
+
+TEST_F(SaveNoticeTest, ASaveThatCannotBeWrittenIsToldAboveTheTutorialOnceEachTimeWritesBeginToFail) {
+    struct Case {
+        int error;
+        const char* told;
+    };
+    for (const auto& [error, told] : {Case{ENOSPC, "storage is full"}, {EACCES, "may not write to its save folder"}}) {
+        SCOPED_TRACE(told);
+        Start();
+        EXPECT_TRUE(player_->WaitFor([] { return GuideController::Instance()->IsOnScreen(); }, 5));
+        tests::FaultyDisk disk;
+        Sav::UseDisk(disk);
+        const auto failWrites = [&] {
+            disk.Fill();
+            disk.error = error;
+            // A pause writes the save; each failure after the first is the same one.
+            for (int pause = 0; pause < 3; ++pause) player_->Away(1);
+        };
+        failWrites();
+        player_->Until(kNotice, kNoticeDelay);
+        EXPECT_THAT(player_->Text(kNotice), HasSubstr(told));
+        // A real touch: it reaches the button only when nothing of the tutorial lies over it.
+        player_->Tap(kAnswer);
+        EXPECT_FALSE(player_->IsActive(kNotice));
+        player_->Away(1);
+        player_->Wait(kNoticeDelay);
+        EXPECT_FALSE(player_->IsActive(kNotice));
+
+        disk.Mend();
+        player_->Away(1);
+        player_->Wait(kNoticeDelay);
+        EXPECT_FALSE(player_->IsActive(kNotice));
+        failWrites();
+        player_->Until(kNotice, kNoticeDelay);
+        player_->Tap(kAnswer);
+        EXPECT_EQ(log_.TakeErrors("Save file:"), 2);
+        player_.reset();
+    }
 }
 
 TEST_F(SaveNoticeTest, AGameWhoseSaveFolderWasTakenOverWritesNothingMoreThereAndSaysSoOnce) {

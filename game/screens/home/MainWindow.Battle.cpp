@@ -143,7 +143,6 @@ void MainWindow::Timer(bool start) {
 }
 
 void MainWindow::OnFrame() {
-    TellOfUnsavedProgress();
     PlaceToast();
     if (!isTimeing) return;
     timer += Time::Delta();

@@ -1,6 +1,5 @@
 #include "game/screens/home/MainWindow.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "engine/core/Format.h"
@@ -20,7 +19,6 @@
 #include "game/foundation/EventUtil.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/player/PlayerData.h"
-#include "game/foundation/save/Sav.h"
 #include "game/foundation/util/ZubUtils.h"
 #include "game/screens/UIGray.h"
 #include "game/screens/UIUtil.h"
@@ -38,7 +36,6 @@ constexpr float kStageLabelDelay = 0.1f;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kPanelFadeTime = 0.8f;
 constexpr float kToastTime = 8;
-constexpr char kUnsavedIcon[] = "icons/info";
 /// On the home screen the toast stands under the stage label and the next unlock. Over a window, and in a battle, whose
 /// coin counter takes that place, it stands at the foot of the screen. The tallest windows reach up to the coin bar;
 /// at their foot there is at most the end of a list that scrolls, and the battle leaves the home buttons' place empty.
@@ -159,23 +156,12 @@ void MainWindow::RefreshSpecialBtnActive() {
 }
 
 void MainWindow::ShowCompleteWords(Sprite icon, std::string text) {
-    if (unsavedToldUntil_ > Time::RealNow()) {
-        afterUnsavedToast_ = Toast{icon, std::move(text)};
-        return;
-    }
-    ShowToast(icon, std::move(text));
-}
-
-void MainWindow::ShowToast(Sprite icon, std::string text) {
     image_ShowCompleteWords->SetSprite(icon);
     text_ShowCompleteWords->SetText(std::move(text));
     trans_ShowCompleteWords->Restart();
     PlaceToast();
     disActiveDelay.Kill();
-    disActiveDelay = After(kToastTime, [this] {
-        trans_ShowCompleteWords->SetActive(false);
-        if (auto next = std::exchange(afterUnsavedToast_, std::nullopt)) ShowToast(next->icon, std::move(next->text));
-    });
+    disActiveDelay = After(kToastTime, [this] { trans_ShowCompleteWords->SetActive(false); });
 }
 
 void MainWindow::PlaceToast() {
@@ -188,20 +174,6 @@ void MainWindow::PlaceToast() {
     if (rect->AnchoredPosition() == place.position) return;
     rect->SetAnchors(place.anchor, place.anchor, place.anchor);
     rect->SetAnchoredPosition(place.position);
-}
-
-void MainWindow::TellOfUnsavedProgress() {
-    const std::optional<std::error_code> failure = Sav::TakeWriteFailure();
-    if (!failure) return;
-    const char* term = "Save_Failed_Error";
-    if (*failure == std::errc::no_space_on_device || failure->value() == EDQUOT)
-        term = "Save_Failed_Full";
-    else if (*failure == std::errc::permission_denied || *failure == std::errc::operation_not_permitted ||
-             *failure == std::errc::read_only_file_system)
-        term = "Save_Failed_Denied";
-    ShowToast(Sprite::Require(kUnsavedIcon), Translate(term));
-    // It is told once, so a medal earned meanwhile must not take its place.
-    unsavedToldUntil_ = Time::RealNow() + kToastTime;
 }
 
 void MainWindow::ShowAchievementCompleteWords(const AchievementDataItem& item) {

@@ -53,7 +53,7 @@ public:
     void HideHomePanel(bool isHide);
     void SetSpecialBtnActive(bool show);
 
-    /// A toast. It replaces the one that is showing, except the news that progress cannot be saved: it waits for that.
+    /// A toast. It replaces the one that is showing.
     void ShowCompleteWords(Sprite icon, std::string text);
     void ShowAchievementCompleteWords(const AchievementDataItem& item);
     void ShowShopAttributeCompleteWords(const ShopBuff& task);
@@ -122,12 +122,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void FindDisplays();
-    /// Shows it at once, and then the toast that waited for it, if any.
-    void ShowToast(Sprite icon, std::string text);
     /// Keeps the toast clear of the stage label, and of a window or a battle that has begun meanwhile.
     void PlaceToast();
-    /// Once each time the save file begins to fail, with the reason.
-    void TellOfUnsavedProgress();
     void FindArmyButtons();
     void FindOtherButtons();
     void BindButtons();
@@ -189,13 +185,6 @@ private:
     Ref<SceneObject> trans_ShowCompleteWords;
     Ref<Image> image_ShowCompleteWords;
     Ref<Label> text_ShowCompleteWords;
-    struct Toast {
-        Sprite icon;
-        std::string text;
-    };
-    /// In real seconds. Until then the toast tells that progress cannot be saved, and the latest other one waits.
-    double unsavedToldUntil_ = 0;
-    std::optional<Toast> afterUnsavedToast_;
     Ref<SceneObject> waitingView;
     Ref<Label> text_tip;
 

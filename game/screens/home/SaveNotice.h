@@ -3,8 +3,9 @@
 #include "game/EngineTypes.h"
 
 /// Tells the player what became of their saved progress, above every screen and the tutorial's mask: a save that could
-/// not be read and was kept aside at the start, or a save folder that went away under the running game. Each is told
-/// once, and one at a time.
+/// not be read and was kept aside at the start, a save file that can no longer be written, or a save folder that went
+/// away under the running game. Each is told once, and one at a time; a write failure once each time writes begin to
+/// fail.
 class SaveNotice : public Component {
 private:
     void OnFrame() override;
