@@ -322,8 +322,7 @@ TEST_F(HomeTest, TheToastHidesNeitherTheHomeScreenNorAWindowNorTheBattlesCoins) 
 }
 
 TEST_F(HomeTest, AFullDiskIsToldOnceInThePlayersLanguageAndWhatWasSavedBeforeStillLoads) {
-    constexpr char kToast[] = "UIAnnouncement";
-    constexpr double kToastGone = 9;
+    constexpr char kNotice[] = "NoticeText";
     const std::pair<int, const char*> cases[] = {{0, "the device's storage is full"}, {1, "设备存储空间已满"}};
     for (const auto& [language, words] : cases) {
         SCOPED_TRACE(language);
@@ -333,27 +332,20 @@ TEST_F(HomeTest, AFullDiskIsToldOnceInThePlayersLanguageAndWhatWasSavedBeforeSti
         disk.pieceSize = SIZE_MAX;
         Sav::UseDisk(disk);
         Tap("btn_Draw");
-        player_->Wait(kToastGone);
-        ASSERT_FALSE(player_->IsActive(kToast));
+        player_->Wait(1);
+        ASSERT_FALSE(player_->IsActive(kNotice));
         const std::int64_t coins = Coins();
         const auto board = Board();
 
         disk.Fill();
         Tap("btn_Draw");
-        EXPECT_TRUE(player_->IsActive(kToast));
-        const std::string toastText = std::string(kToast) + "/Panel/ContectText";
-        EXPECT_THAT(player_->Text(toastText), HasSubstr(words));
-        // A medal earned meanwhile waits for the news instead of hiding it.
-        player_->Wait(1);
-        MainWindow::Instance()->ShowCompleteWords({}, "A medal");
-        EXPECT_THAT(player_->Text(toastText), HasSubstr(words));
-        player_->Wait(kToastGone - 1);
-        EXPECT_EQ(player_->Text(toastText), "A medal");
-        player_->Wait(kToastGone);
+        player_->Wait(0.1);
+        EXPECT_THAT(player_->Text(kNotice), HasSubstr(words));
+        Tap("OKBtn");
         for (int draw = 0; draw < 3; ++draw) Tap("btn_Draw");
         Tap("FightButton");
         player_->Until("btn_GoAhead", 150);
-        EXPECT_FALSE(player_->IsActive(kToast));
+        EXPECT_FALSE(player_->IsActive(kNotice));
         EXPECT_EQ(log_.TakeErrors("No space left on device"), 1);
 
         KillAndRestart();
