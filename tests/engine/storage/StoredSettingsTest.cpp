@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Disk.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace tests {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForT
         std::filesystem::remove(path);
         put();
         RestartEngine();
-        StoredSettings::SetInt("Level", 2);
+        RunWithoutWaiting(path, [] { StoredSettings::SetInt("Level", 2); });
         EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
         EXPECT_TRUE(stays());
         ++round;

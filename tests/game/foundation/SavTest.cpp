@@ -5,12 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/core/Resources.h"
 #include "engine/storage/Disk.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/FaultyDisk.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace tests {
 namespace {
@@ -193,12 +195,14 @@ TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndI
         SCOPED_TRACE(cause);
         RestartEngine();
         make();
-        try {
-            Sav::Initialize();
-            ADD_FAILURE() << "the start goes on";
-        } catch (const StorageError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(file_ + ": " + complaint));
-        }
+        RunWithoutWaiting(file_, [&] {
+            try {
+                Sav::Initialize();
+                ADD_FAILURE() << "the start goes on";
+            } catch (const StorageError& error) {
+                EXPECT_THAT(error.what(), HasSubstr(file_ + ": " + complaint));
+            }
+        });
         Sav::Set("GK", 1);
         Sav::Flush();
         EXPECT_FALSE(Sav::Has("GK"));
