@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,9 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     std::filesystem::create_directory(save);
     const std::string dangling = unreadable.Path() + "/saves";
     std::filesystem::create_symlink(unreadable.Path() + "/gone", dangling);
+    const TempDir linked;
+    const std::string linkedSave = linked.Path() + "/game.sav";
+    std::filesystem::create_symlink(linked.Path() + "/gone.sav", linkedSave);
     const std::pair<std::string, std::string> cases[] = {
         {"tarnwick", "display"},
         {"tarnwick --save-dir " + inUse.Path(), "already running"},
@@ -57,6 +61,8 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         {"playtest --set GK=[1,", "GK"},
         {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + unreadable.Path(), "game.sav: Is a directory"},
         {"playtest --save-dir " + unreadable.Path(), "cannot load the save file"},
+        {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + linked.Path(),
+         linkedSave + " is a link to " + linked.Path() + "/gone.sav, which does not exist"},
     };
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
@@ -66,6 +72,11 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
     EXPECT_TRUE(std::filesystem::is_directory(save));
+    std::vector<std::string> linkedFolder;
+    for (const auto& file : std::filesystem::directory_iterator(linked.Path()))
+        linkedFolder.push_back(file.path().filename());
+    EXPECT_THAT(linkedFolder, testing::UnorderedElementsAre("game.sav", "lock")) << "something was written";
+    EXPECT_TRUE(std::filesystem::is_symlink(linkedSave));
 }
 
 TEST(ProgramsTest, ASaveThatIsNoPlainFileOrFarTooLargeStopsTheStartAtOnce) {

@@ -48,6 +48,8 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForT
         {"a named pipe", [&] { mkfifo(path.c_str(), 0600); }, [&] { return std::filesystem::is_fifo(path); }},
         {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); },
          [&] { return std::filesystem::is_symlink(path); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(path + ".gone", path); },
+         [&] { return std::filesystem::is_symlink(path) && !std::filesystem::exists(path + ".gone"); }},
         {"a file of more than a megabyte",
          [&] {
              Disk().ReplaceFile(path, "{}");
@@ -65,7 +67,7 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForT
         EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
         EXPECT_TRUE(stays());
         ++round;
-        EXPECT_EQ(log_.Count("settings.json: "), round);
+        EXPECT_EQ(log_.Count(path), round);
         EXPECT_EQ(log_.Count("the settings hold only for this run"), round);
     }
 }
