@@ -135,6 +135,28 @@ TEST(ProgramsTest, TheGameAndPlaytestRefuseToStartOnWhatTheContentCheckRefusesIn
     }
 }
 
+TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKept) {
+    const TempDir saves;
+    const std::string settings = saves.Path() + "/settings.json";
+    engine::Disk().ReplaceFile(
+        settings, R"({"Language": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "Kept": 7})");
+    Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
+    // The game's own run anchors its clock there, after the content check's run has read the file.
+    WaitUntil(
+        [&] { return engine::Disk().ReadFile(settings).value_or("").find("ClockBootDate") != std::string::npos; });
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+
+    std::istringstream log(game.Errors());
+    int warnings = 0;
+    for (std::string line; std::getline(log, line);) warnings += line.find("settings.json") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("dropped what \"Language\" held"));
+    const std::string kept = engine::Disk().ReadFile(settings).value();
+    EXPECT_THAT(kept, testing::StartsWith(R"({"Kept":7,)"));
+    EXPECT_LT(kept.size(), 200u) << kept;
+}
+
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const TempDir saves;
