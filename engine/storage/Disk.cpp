@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(const char* step, const std::string& path) {
-    const std::error_code reason(errno, std::generic_category());
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* step, const std::string& path,
+                       std::error_code reason = {errno, std::generic_category()}) {
     throw StorageError(std::string("cannot ") + step + " " + path + ": " + reason.message(), reason);
 }
 
@@ -24,6 +28,38 @@ const char* KindOf(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
     return "something else";
+}
+
+/// As many links as the system follows on one path before it takes them for a loop.
+constexpr std::size_t kMostLinks = 40;
+
+/// One link on the way to a file: what it names, in its own words, and that taken from the link's own folder.
+struct Hop {
+    std::string named;
+    fs::path reached;
+};
+
+/// The links that lead from `path` to a file that is no link, or to nothing. None when `path` is no link.
+std::vector<Hop> FollowLinks(const std::string& path, const char* step) {
+    std::vector<Hop> hops;
+    fs::path at = path;
+    std::error_code error;
+    while (fs::is_symlink(at, error)) {
+        if (hops.size() == kMostLinks) Fail(step, path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        const fs::path named = fs::read_symlink(at, error);
+        if (error) Fail(step, path, error);
+        at = named.is_absolute() ? named : at.parent_path() / named;
+        hops.push_back({named.string(), at});
+    }
+    return hops;
+}
+
+/// A link to nothing is no "file not there yet": what it named may be elsewhere for a while, as on a drive that is not
+/// mounted, and a fresh file in its stead would be taken for it.
+[[noreturn]] void FailDangling(const std::string& path) {
+    std::string words = path;
+    for (const Hop& hop : FollowLinks(path, "open")) words += " is a link to " + hop.named + ", which";
+    throw StorageError(words + " does not exist", std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 struct OpenFile {
@@ -84,6 +120,8 @@ private:
 
 std::optional<std::string> Disk::ReadFile(const std::string& path, std::size_t mostBytes) {
     const PlainFile file(path, O_RDONLY, "open");
+    std::error_code unknown;
+    if (file.Missing() && fs::is_symlink(path, unknown)) FailDangling(path);
     if (file.Missing()) return std::nullopt;
     if (file.Size() > mostBytes) FailTooLarge(path, file.Size(), mostBytes);
 
@@ -101,10 +139,13 @@ std::optional<std::string> Disk::ReadFile(const std::string& path, std::size_t m
 }
 
 void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".tmp";
+    // Through a link, the file at its end is replaced: a rename over the link would put a plain file in its stead.
+    const std::vector<Hop> hops = FollowLinks(path, "replace");
+    const std::string target = hops.empty() ? path : hops.back().reached.string();
+    const std::string draft = target + ".tmp";
     try {
         WriteWhole(draft, bytes);
-        if (Rename(draft, path) != 0) Fail("replace", path);
+        if (Rename(draft, target) != 0) Fail("replace", path);
     } catch (const StorageError&) {
         unlink(draft.c_str());
         throw;

@@ -38,10 +38,12 @@ public:
     virtual ~Disk() = default;
 
     /// None when there is no such file. Throws a StorageError when there is one that cannot be read, and at once when
-    /// it is not a plain file or holds more than `mostBytes`.
+    /// it is not a plain file, holds more than `mostBytes`, or is a link to nothing: "<path> is a link to <target>,
+    /// which does not exist".
     std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostBytes);
     /// Writes beside the file, syncs and renames: whatever happens, the file is whole, old or new. Throws a
-    /// StorageError, and leaves the old one, when a step fails.
+    /// StorageError, and leaves the old one, when a step fails. Through a link, or a chain of them, it is the file at
+    /// the end that is written, beside itself, and the links stay.
     void ReplaceFile(const std::string& path, std::string_view bytes);
     /// Adds the bytes to the end of the file, or makes it. A write that fails part way is cut off again, so that the
     /// file never ends in a piece of them. Throws a StorageError when a step fails.

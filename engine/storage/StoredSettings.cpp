@@ -1,11 +1,14 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/JsonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
@@ -17,12 +20,51 @@ namespace {
 
 /// A handful of short values; a file past this is none that the game wrote.
 constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+/// The warning names the first few keys that it drops, and counts the rest.
+constexpr std::size_t kDroppedKeysNamed = 5;
+
+/// The plain values at the top of a JSON object, and the keys that held a list or an object instead, which are
+/// dropped. Nothing below the top is built, so a file nested 100,000 deep costs no deeper a tree than a flat one; the
+/// library's comparison and writing recurse through a tree. Null when the text is no JSON object.
+struct PlainValues {
+    explicit PlainValues(const std::string& text) {
+        std::string key;
+        values = Json::parse(
+            text,
+            [&](int depth, Json::parse_event_t event, Json& parsed) {
+                const bool opens =
+                    event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+                if (depth == 1 && event == Json::parse_event_t::key) key = parsed.get<std::string>();
+                if (depth == 1 && opens) dropped.push_back(key);
+                return depth == 0 || (depth == 1 && !opens);
+            },
+            /*allow_exceptions=*/false);
+        if (!values.is_object()) values = Json();
+        // The parser leaves a placeholder where it skipped a value, or none.
+        for (const std::string& skipped : dropped)
+            if (const auto place = values.find(skipped); place != values.end() && place->is_discarded())
+                values.erase(place);
+    }
+
+    Json values;
+    std::vector<std::string> dropped;
+};
+
+/// As a warning shows them: quoted, and the first few.
+std::string Names(const std::vector<std::string>& keys) {
+    std::string names;
+    for (std::size_t i = 0; i < std::min(keys.size(), kDroppedKeysNamed); ++i)
+        names += (i > 0 ? ", " : "") + Json(keys[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (keys.size() > kDroppedKeysNamed) names += Format(" and {0} more", keys.size() - kDroppedKeysNamed);
+    return names;
+}
 
 class Store {
 public:
     Store() {
+        std::optional<std::string> text;
         try {
-            values_ = Json::parse(Disk().ReadFile(path_, kMostBytes).value_or("{}"), nullptr, false);
+            text = Disk().ReadFile(path_, kMostBytes);
         } catch (const StorageError& error) {
             // What it holds is unknown, so a write could lose it; and it may be no file at all.
             Log::Warning("{0}; the settings hold only for this run.", error.what());
@@ -30,23 +72,38 @@ public:
             leftAsItIs_ = true;
             return;
         }
-        if (values_.is_object()) return;
-        Log::Warning("{0} cannot be read; the settings start afresh.", path_);
-        values_ = Json::object();
+        PlainValues read(text.value_or("{}"));
+        const bool afresh = read.values.is_null();
+        values_ = afresh ? Json::object() : std::move(read.values);
+        if (afresh)
+            Log::Warning("{0} cannot be read; the settings start afresh.", path_);
+        else if (!read.dropped.empty())
+            Log::Warning("{0}: dropped what {1} held, as a setting holds a plain value only.", path_,
+                         Names(read.dropped));
+        else
+            return;
+        // At once, so that the next read of this start, and every later one, finds nothing more to warn of.
+        Write();
     }
 
     /// Null when the key is missing.
     Json Find(std::string_view key) const {
         const auto found = values_.find(std::string(key));
-        return found == values_.end() || found->is_structured() ? Json() : *found;
+        return found == values_.end() ? Json() : *found;
     }
 
     void Set(std::string_view key, Json value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
+        Write();
+    }
+
+private:
+    /// Without indents: the file is then never larger than what the store holds.
+    void Write() {
         if (leftAsItIs_ || !SaveFolderLock::MayWrite()) return;
         try {
-            Disk().ReplaceFile(path_, values_.dump(4, ' ', false, Json::error_handler_t::replace) + "\n");
+            Disk().ReplaceFile(path_, values_.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
             written_ = true;
         } catch (const StorageError& error) {
             // Once until a write succeeds: on a full disk every write fails.
@@ -54,7 +111,6 @@ public:
         }
     }
 
-private:
     std::string path_ = Application::SaveDir() + "/settings.json";
     Json values_;
     bool written_ = true;

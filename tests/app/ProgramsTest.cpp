@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,9 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     std::filesystem::create_directory(save);
     const std::string dangling = unreadable.Path() + "/saves";
     std::filesystem::create_symlink(unreadable.Path() + "/gone", dangling);
+    const TempDir linked;
+    const std::string linkedSave = linked.Path() + "/game.sav";
+    std::filesystem::create_symlink(linked.Path() + "/gone.sav", linkedSave);
     const std::pair<std::string, std::string> cases[] = {
         {"tarnwick", "display"},
         {"tarnwick --save-dir " + inUse.Path(), "already running"},
@@ -57,6 +61,8 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         {"playtest --set GK=[1,", "GK"},
         {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + unreadable.Path(), "game.sav: Is a directory"},
         {"playtest --save-dir " + unreadable.Path(), "cannot load the save file"},
+        {"SDL_VIDEODRIVER=offscreen tarnwick --save-dir " + linked.Path(),
+         linkedSave + " is a link to " + linked.Path() + "/gone.sav, which does not exist"},
     };
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);
@@ -66,6 +72,11 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
     EXPECT_TRUE(std::filesystem::is_directory(save));
+    std::vector<std::string> linkedFolder;
+    for (const auto& file : std::filesystem::directory_iterator(linked.Path()))
+        linkedFolder.push_back(file.path().filename());
+    EXPECT_THAT(linkedFolder, testing::UnorderedElementsAre("game.sav", "lock")) << "something was written";
+    EXPECT_TRUE(std::filesystem::is_symlink(linkedSave));
 }
 
 TEST(ProgramsTest, ASaveThatIsNoPlainFileOrFarTooLargeStopsTheStartAtOnce) {
@@ -122,6 +133,28 @@ TEST(ProgramsTest, TheGameAndPlaytestRefuseToStartOnWhatTheContentCheckRefusesIn
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
         EXPECT_FALSE(std::filesystem::exists(saves.Path() + "/game.sav")) << "the game began";
     }
+}
+
+TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKept) {
+    const TempDir saves;
+    const std::string settings = saves.Path() + "/settings.json";
+    engine::Disk().ReplaceFile(
+        settings, R"({"Language": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "Kept": 7})");
+    Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
+    // The game's own run anchors its clock there, after the content check's run has read the file.
+    WaitUntil(
+        [&] { return engine::Disk().ReadFile(settings).value_or("").find("ClockBootDate") != std::string::npos; });
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+
+    std::istringstream log(game.Errors());
+    int warnings = 0;
+    for (std::string line; std::getline(log, line);) warnings += line.find("settings.json") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("dropped what \"Language\" held"));
+    const std::string kept = engine::Disk().ReadFile(settings).value();
+    EXPECT_THAT(kept, testing::StartsWith(R"({"Kept":7,)"));
+    EXPECT_LT(kept.size(), 200u) << kept;
 }
 
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {

@@ -1,18 +1,15 @@
 #include "engine/storage/Disk.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <optional>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace tests {
 namespace {
@@ -52,19 +49,10 @@ std::string Refusal(const std::function<void()>& operation) {
     }
 }
 
-/// Far longer than a refusal takes, which waits for nothing.
-constexpr std::chrono::seconds kMostWait{5};
-
-/// As Refusal, but an operation that still waits after kMostWait fails the test. Then the file at `path` is opened at
-/// the other end, which is what opening a named pipe waits for, so that the operation can finish.
+/// As Refusal, but an operation that waits for the other end of the named pipe at `path` fails the test.
 std::string RefusalWithoutWaiting(const std::function<void()>& operation, const std::string& path) {
-    std::future<std::string> refusal = std::async(std::launch::async, Refusal, operation);
-    if (refusal.wait_for(kMostWait) == std::future_status::ready) return refusal.get();
-    ADD_FAILURE() << "it waited for the other end of " << path;
-    // Both ends at once, which itself never waits.
-    const int otherEnd = open(path.c_str(), O_RDWR | O_NONBLOCK);
-    std::string message = refusal.get();
-    if (otherEnd >= 0) close(otherEnd);
+    std::string message;
+    RunWithoutWaiting(path, [&] { message = Refusal(operation); });
     return message;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Disk.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace tests {
 namespace {
@@ -26,14 +27,56 @@ TEST_F(StoredSettingsTest, ValuesSurviveAKillAndKeepTheirTypes) {
     EXPECT_FALSE(StoredSettings::FindText("Missing"));
 }
 
-TEST_F(StoredSettingsTest, ABrokenFileCountsAsEmptyAndIsReplaced) {
+TEST_F(StoredSettingsTest, ABrokenFileCountsAsEmptyAndIsReplacedAtOnce) {
+    int round = 0;
     for (const char* content : {"{\"Level\": ", "[1]", "\xff\xfe"}) {
+        SCOPED_TRACE(content);
         Disk().ReplaceFile(saveDir_.Path() + "/settings.json", content);
-        RestartEngine();
-        EXPECT_FALSE(StoredSettings::FindInt("Level"));
+        // A start reads the file twice: in the content check, and in the game.
+        for (int read = 0; read < 2; ++read) {
+            RestartEngine();
+            EXPECT_FALSE(StoredSettings::FindInt("Level"));
+        }
+        EXPECT_EQ(log_.Count("cannot be read; the settings start afresh"), ++round);
         StoredSettings::SetInt("Level", 2);
         RestartEngine();
         EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
+    }
+}
+
+/// A list `depth` deep: [[[...]]].
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST_F(StoredSettingsTest, AListOrObjectIsDroppedWithOneWarningAndTheFileKeepsOnlyThePlainValues) {
+    const std::string path = saveDir_.Path() + "/settings.json";
+    std::string flatList = "[1";
+    while (flatList.size() < 800'000) flatList += ",1";
+    flatList += "]";
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a list 100,000 deep", R"({"Bad": )" + Nested(100'000) + R"(, "Level": 7, "Language": "中文"})"},
+        {"a deep list inside an object in a second key",
+         R"({"Level": 7, "Bad": {"inner": )" + Nested(100'000) + R"(}, "Language": "中文"})"},
+        {"a flat list of 800 KB", R"({"Level": 7, "Language": "中文", "Bad": )" + flatList + "}"},
+    };
+    int round = 0;
+    for (const auto& [what, file] : cases) {
+        SCOPED_TRACE(what);
+        Disk().ReplaceFile(path, file);
+        for (int read = 0; read < 2; ++read) {
+            RestartEngine();
+            // The first read of a start writes the file back, and the second finds nothing more to drop.
+            EXPECT_EQ(StoredSettings::FindInt("Level"), 7);
+            EXPECT_EQ(StoredSettings::FindText("Language"), "中文");
+            EXPECT_FALSE(StoredSettings::FindInt("Bad") || StoredSettings::FindText("Bad"));
+        }
+        EXPECT_EQ(log_.Count("dropped what \"Bad\" held"), ++round);
+        EXPECT_EQ(Disk().ReadFile(path), R"({"Level":7,"Language":"中文"})"
+                                         "\n");
     }
 }
 
@@ -47,6 +90,8 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForT
         {"a named pipe", [&] { mkfifo(path.c_str(), 0600); }, [&] { return std::filesystem::is_fifo(path); }},
         {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); },
          [&] { return std::filesystem::is_symlink(path); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(path + ".gone", path); },
+         [&] { return std::filesystem::is_symlink(path) && !std::filesystem::exists(path + ".gone"); }},
         {"a file of more than a megabyte",
          [&] {
              Disk().ReplaceFile(path, "{}");
@@ -60,11 +105,11 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesHoldForT
         std::filesystem::remove(path);
         put();
         RestartEngine();
-        StoredSettings::SetInt("Level", 2);
+        RunWithoutWaiting(path, [] { StoredSettings::SetInt("Level", 2); });
         EXPECT_EQ(StoredSettings::FindInt("Level"), 2);
         EXPECT_TRUE(stays());
         ++round;
-        EXPECT_EQ(log_.Count("settings.json: "), round);
+        EXPECT_EQ(log_.Count(path), round);
         EXPECT_EQ(log_.Count("the settings hold only for this run"), round);
     }
 }

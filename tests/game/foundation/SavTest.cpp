@@ -5,12 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/core/Resources.h"
 #include "engine/storage/Disk.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/FaultyDisk.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace tests {
 namespace {
@@ -177,32 +179,41 @@ TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndI
         std::function<void()> make;
         std::string complaint;
     };
+    const std::string gone = saveDir_.Path() + "/gone.sav";
     const Case cases[] = {
-        {"a read error", [&] { Sav::UseDisk(failingReads); }, std::strerror(EIO)},
-        {"a folder in its place", inItsPlace([&] { std::filesystem::create_directory(file_); }), "Is a directory"},
-        {"a named pipe in its place", inItsPlace([&] { mkfifo(file_.c_str(), 0600); }), "it is a named pipe"},
+        {"a read error", [&] { Sav::UseDisk(failingReads); }, std::string(": ") + std::strerror(EIO)},
+        {"a folder in its place", inItsPlace([&] { std::filesystem::create_directory(file_); }), ": Is a directory"},
+        {"a named pipe in its place", inItsPlace([&] { mkfifo(file_.c_str(), 0600); }), ": it is a named pipe"},
         {"a link to an endless device in its place",
-         inItsPlace([&] { std::filesystem::create_symlink("/dev/zero", file_); }), "it is a device"},
+         inItsPlace([&] { std::filesystem::create_symlink("/dev/zero", file_); }), ": it is a device"},
         {"a file far larger than any save", inItsPlace([&] {
              Disk().ReplaceFile(file_, saved);
              std::filesystem::resize_file(file_, Disk::kMostBytes + 1);
          }),
-         "it holds 65 MB, more than the 64 MB"},
+         ": it holds 65 MB, more than the 64 MB"},
+        // Were it taken for no save yet, the first flush would make a fresh one where the progress used to be.
+        {"a link to a link to nothing in its place", inItsPlace([&] {
+             std::filesystem::create_symlink("middle.sav", file_);
+             std::filesystem::create_symlink(gone, saveDir_.Path() + "/middle.sav");
+         }),
+         " is a link to middle.sav, which is a link to " + gone + ", which does not exist"},
     };
     for (const auto& [cause, make, complaint] : cases) {
         SCOPED_TRACE(cause);
         RestartEngine();
         make();
-        try {
-            Sav::Initialize();
-            ADD_FAILURE() << "the start goes on";
-        } catch (const StorageError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(file_ + ": " + complaint));
-        }
+        RunWithoutWaiting(file_, [&] {
+            try {
+                Sav::Initialize();
+                ADD_FAILURE() << "the start goes on";
+            } catch (const StorageError& error) {
+                EXPECT_THAT(error.what(), HasSubstr(file_ + complaint));
+            }
+        });
         Sav::Set("GK", 1);
         Sav::Flush();
         EXPECT_FALSE(Sav::Has("GK"));
-        EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged") || std::filesystem::exists(gone));
         if (std::filesystem::exists(aside)) {
             std::filesystem::remove(file_);
             std::filesystem::rename(aside, file_);
@@ -212,6 +223,48 @@ TEST_F(SavTest, ASaveThatCannotBeReadForAnotherReasonThanDamageStopsTheStartAndI
     Reopen();
     EXPECT_EQ(Saved("GK"), "3");
     EXPECT_EQ(log_.Count("Load sav failed."), 0);
+}
+
+TEST_F(SavTest, ASaveReachedThroughALinkIsWrittenThroughItAndTheLinkStays) {
+    namespace fs = std::filesystem;
+    const TempDir elsewhere;
+    const std::string target = elsewhere.Path() + "/progress.sav";
+    const struct {
+        const char* what;
+        std::function<void()> link;
+    } cases[] = {
+        {"an absolute link", [&] { fs::create_symlink(target, file_); }},
+        {"a relative link", [&] { fs::create_symlink(fs::relative(target, saveDir_.Path()), file_); }},
+        // The second is relative to its own folder, not to the save folder.
+        {"a link to a link",
+         [&] {
+             fs::create_symlink(elsewhere.Path() + "/link.sav", file_);
+             fs::create_symlink("progress.sav", elsewhere.Path() + "/link.sav");
+         }},
+    };
+    for (const auto& [what, link] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::string& file : {file_, target, elsewhere.Path() + "/link.sav"}) fs::remove(file);
+        Reopen();
+        Sav::Set("GK", 3);
+        Sav::Flush();
+        fs::rename(file_, target);
+        link();
+        const std::string before = Disk().ReadFile(target).value();
+
+        Reopen();
+        EXPECT_EQ(Saved("GK"), "3");
+        Sav::Set("GK", 4);
+        Sav::Flush();
+
+        EXPECT_TRUE(fs::is_symlink(file_));
+        EXPECT_NE(Disk().ReadFile(target), before);
+        for (const std::string& folder : {saveDir_.Path(), elsewhere.Path()})
+            for (const auto& file : fs::directory_iterator(folder))
+                EXPECT_NE(file.path().extension(), ".tmp") << "a draft is left: " << file.path();
+        Reopen();
+        EXPECT_EQ(Saved("GK"), "4");
+    }
 }
 
 TEST_F(SavTest, AFullDiskIsLoggedAndReportedOnceUntilAFlushSucceedsAndTheLastSaveStillLoads) {
