@@ -9,7 +9,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
-#include "engine/core/JsonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/Disk.h"
@@ -17,6 +16,10 @@
 
 namespace engine::StoredSettings {
 namespace {
+
+/// Sorted by key: the settings are looked up, never walked, and an object that keeps its order searches it from the
+/// start for every key it reads, which takes seconds for a file of a megabyte of short keys.
+using SettingsJson = nlohmann::json;
 
 /// A handful of short values; a file past this is none that the game wrote.
 constexpr std::size_t kMostBytes = std::size_t{1} << 20;
@@ -29,24 +32,24 @@ constexpr std::size_t kDroppedKeysNamed = 5;
 struct PlainValues {
     explicit PlainValues(const std::string& text) {
         std::string key;
-        values = Json::parse(
+        values = SettingsJson::parse(
             text,
-            [&](int depth, Json::parse_event_t event, Json& parsed) {
+            [&](int depth, SettingsJson::parse_event_t event, SettingsJson& parsed) {
                 const bool opens =
-                    event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-                if (depth == 1 && event == Json::parse_event_t::key) key = parsed.get<std::string>();
+                    event == SettingsJson::parse_event_t::object_start || event == SettingsJson::parse_event_t::array_start;
+                if (depth == 1 && event == SettingsJson::parse_event_t::key) key = parsed.get<std::string>();
                 if (depth == 1 && opens) dropped.push_back(key);
                 return depth == 0 || (depth == 1 && !opens);
             },
             /*allow_exceptions=*/false);
-        if (!values.is_object()) values = Json();
+        if (!values.is_object()) values = SettingsJson();
         // The parser leaves a placeholder where it skipped a value, or none.
         for (const std::string& skipped : dropped)
             if (const auto place = values.find(skipped); place != values.end() && place->is_discarded())
                 values.erase(place);
     }
 
-    Json values;
+    SettingsJson values;
     std::vector<std::string> dropped;
 };
 
@@ -54,7 +57,7 @@ struct PlainValues {
 std::string Names(const std::vector<std::string>& keys) {
     std::string names;
     for (std::size_t i = 0; i < std::min(keys.size(), kDroppedKeysNamed); ++i)
-        names += (i > 0 ? ", " : "") + Json(keys[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
+        names += (i > 0 ? ", " : "") + SettingsJson(keys[i]).dump(-1, ' ', false, SettingsJson::error_handler_t::replace);
     if (keys.size() > kDroppedKeysNamed) names += Format(" and {0} more", keys.size() - kDroppedKeysNamed);
     return names;
 }
@@ -68,13 +71,13 @@ public:
         } catch (const StorageError& error) {
             // What it holds is unknown, so a write could lose it; and it may be no file at all.
             Log::Warning("{0}; the settings hold only for this run.", error.what());
-            values_ = Json::object();
+            values_ = SettingsJson::object();
             leftAsItIs_ = true;
             return;
         }
         PlainValues read(text.value_or("{}"));
         const bool afresh = read.values.is_null();
-        values_ = afresh ? Json::object() : std::move(read.values);
+        values_ = afresh ? SettingsJson::object() : std::move(read.values);
         if (afresh)
             Log::Warning("{0} cannot be read; the settings start afresh.", path_);
         else if (!read.dropped.empty())
@@ -87,12 +90,12 @@ public:
     }
 
     /// Null when the key is missing.
-    Json Find(std::string_view key) const {
+    SettingsJson Find(std::string_view key) const {
         const auto found = values_.find(std::string(key));
-        return found == values_.end() ? Json() : *found;
+        return found == values_.end() ? SettingsJson() : *found;
     }
 
-    void Set(std::string_view key, Json value) {
+    void Set(std::string_view key, SettingsJson value) {
         if (Find(key) == value && written_) return;
         values_[std::string(key)] = std::move(value);
         Write();
@@ -103,7 +106,7 @@ private:
     void Write() {
         if (leftAsItIs_ || !SaveFolderLock::MayWrite()) return;
         try {
-            Disk().ReplaceFile(path_, values_.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
+            Disk().ReplaceFile(path_, values_.dump(-1, ' ', false, SettingsJson::error_handler_t::replace) + "\n");
             written_ = true;
         } catch (const StorageError& error) {
             // Once until a write succeeds: on a full disk every write fails.
@@ -112,7 +115,7 @@ private:
     }
 
     std::string path_ = Application::SaveDir() + "/settings.json";
-    Json values_;
+    SettingsJson values_;
     bool written_ = true;
     bool leftAsItIs_ = false;
 };
@@ -120,12 +123,12 @@ private:
 }  // namespace
 
 std::optional<std::int64_t> FindInt(std::string_view key) {
-    const Json value = PerRun<Store>().Find(key);
+    const SettingsJson value = PerRun<Store>().Find(key);
     return value.is_number_integer() ? std::optional{value.get<std::int64_t>()} : std::nullopt;
 }
 
 std::optional<std::string> FindText(std::string_view key) {
-    const Json value = PerRun<Store>().Find(key);
+    const SettingsJson value = PerRun<Store>().Find(key);
     return value.is_string() ? std::optional{value.get<std::string>()} : std::nullopt;
 }
 
