@@ -35,8 +35,8 @@ struct PlainValues {
         values = SettingsJson::parse(
             text,
             [&](int depth, SettingsJson::parse_event_t event, SettingsJson& parsed) {
-                const bool opens =
-                    event == SettingsJson::parse_event_t::object_start || event == SettingsJson::parse_event_t::array_start;
+                const bool opens = event == SettingsJson::parse_event_t::object_start ||
+                                   event == SettingsJson::parse_event_t::array_start;
                 if (depth == 1 && event == SettingsJson::parse_event_t::key) key = parsed.get<std::string>();
                 if (depth == 1 && opens) dropped.push_back(key);
                 return depth == 0 || (depth == 1 && !opens);
@@ -57,7 +57,8 @@ struct PlainValues {
 std::string Names(const std::vector<std::string>& keys) {
     std::string names;
     for (std::size_t i = 0; i < std::min(keys.size(), kDroppedKeysNamed); ++i)
-        names += (i > 0 ? ", " : "") + SettingsJson(keys[i]).dump(-1, ' ', false, SettingsJson::error_handler_t::replace);
+        names +=
+            (i > 0 ? ", " : "") + SettingsJson(keys[i]).dump(-1, ' ', false, SettingsJson::error_handler_t::replace);
     if (keys.size() > kDroppedKeysNamed) names += Format(" and {0} more", keys.size() - kDroppedKeysNamed);
     return names;
 }

@@ -153,7 +153,7 @@ TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKe
     EXPECT_EQ(warnings, 1) << game.Errors();
     EXPECT_THAT(game.Errors(), HasSubstr("dropped what \"Language\" held"));
     const std::string kept = engine::Disk().ReadFile(settings).value();
-    EXPECT_THAT(kept, testing::StartsWith(R"({"Kept":7,)"));
+    EXPECT_THAT(kept, testing::AllOf(HasSubstr(R"("Kept":7)"), testing::Not(HasSubstr("Language"))));
     EXPECT_LT(kept.size(), 200u) << kept;
 }
 

@@ -75,7 +75,7 @@ TEST_F(StoredSettingsTest, AListOrObjectIsDroppedWithOneWarningAndTheFileKeepsOn
             EXPECT_FALSE(StoredSettings::FindInt("Bad") || StoredSettings::FindText("Bad"));
         }
         EXPECT_EQ(log_.Count("dropped what \"Bad\" held"), ++round);
-        EXPECT_EQ(Disk().ReadFile(path), R"({"Level":7,"Language":"中文"})"
+        EXPECT_EQ(Disk().ReadFile(path), R"({"Language":"中文","Level":7})"
                                          "\n");
     }
 }
