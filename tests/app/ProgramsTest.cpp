@@ -8,8 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/launch/Launch.h"
 #include "app/launch/SaveFolder.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/storage/Disk.h"
 #include "tests/app/Process.h"
 
@@ -122,6 +125,23 @@ TEST(ProgramsTest, TheGameAndPlaytestRefuseToStartOnWhatTheContentCheckRefusesIn
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
         EXPECT_FALSE(std::filesystem::exists(saves.Path() + "/game.sav")) << "the game began";
     }
+}
+
+/// Stands for content that no rule of the check refuses but whose loading logs an error, as the game's readers do with
+/// what they pass over.
+struct LogsAnErrorWhenLoaded : engine::Component {
+    void OnAttached() override { engine::Log::Error("a field that cannot be used"); }
+};
+REGISTER_COMPONENT(LogsAnErrorWhenLoaded);
+
+TEST(ProgramsTest, TheContentCheckRefusesContentWhoseLoadingLogsAnError) {
+    const TempDir patch, saves;
+    std::filesystem::create_directory(patch.Path() + "/templates");
+    engine::Disk().ReplaceFile(patch.Path() + "/templates/Logging.json", R"({"LogsAnErrorWhenLoaded": {}})");
+
+    const std::vector<std::string> problems =
+        app::FindContentProblems({.dataFolders = {patch.Path(), SourcePath("data")}, .saveDir = saves.Path()});
+    EXPECT_THAT(problems, testing::ElementsAre("loading the content logs errors, which the log shows"));
 }
 
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {
