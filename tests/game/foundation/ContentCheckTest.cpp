@@ -33,22 +33,52 @@ TEST_F(ContentCheckTest, ListsEveryFaultWithItsFile) {
     Edit("b_maps/map7.json", "level.tsx", "other.tsx");
     Resources::Override("b_maps/map20100.json", std::nullopt);
     Resources::Override("settings/Build.json", "{}");
-    Resources::Override("sounds/button.wav", std::string("\x52\x49\xc6\x0f\x93\x00\x27\xfe\x41\x9b"sv));
-    // A whole first page of an Ogg stream, whose packet opens an Opus sound rather than a Vorbis one.
-    Resources::Override("sounds/chime.ogg", std::string("OggS\x00\x02"
-                                                        "\x00\x00\x00\x00\x00\x00\x00\x00"  // granule position
-                                                        "\x1d\x0c\x00\x00\x00\x00\x00\x00"  // stream, page number
-                                                        "\x5a\x3e\x91\x07"                  // checksum
-                                                        "\x01\x13"                          // one segment of 19 bytes
-                                                        "OpusHead\x01\x02\x38\x01\x80\xbb\x00\x00\x00\x00\x00"sv));
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* fault : {"soldiersopen.csv: stage 2", "achievements.csv: expected one row for unlock / armygird",
+                              "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id",
+                              "map7.json: expected the tile sets", "map20100.json: the file is missing", "Build.json"})
+        EXPECT_THAT(problems, Contains(HasSubstr(fault)));
+}
+
+TEST_F(ContentCheckTest, RefusesTheSoundsThatTheGameCannotDecodeWhole) {
+    // tests/data/sounds/vorbis.ogg is the new-soldier chime, whole. The damage is past its first page, the Vorbis
+    // identification header.
+    const std::string ogg = Resources::ReadFile("sounds/vorbis.ogg").value();
+    const std::string wave = Resources::ReadFile("sounds/getSoldier.wav").value();
+    std::string flipped = ogg;
+    for (const std::size_t at : {0, 7, 14, 21}) flipped[flipped.size() / 2 + at] ^= '\xff';
+    struct Case {
+        const char* file;
+        std::string bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"sounds/cut.ogg", ogg.substr(0, ogg.size() / 3), true},
+        {"sounds/flipped.ogg", flipped, true},
+        {"sounds/noise.wav", std::string("\x52\x49\xc6\x0f\x93\x00\x27\xfe\x41\x9b"sv), true},
+        // A whole first page of an Ogg stream, whose packet opens an Opus sound, and nothing after it.
+        {"sounds/head.ogg",
+         std::string("OggS\x00\x02"
+                     "\x00\x00\x00\x00\x00\x00\x00\x00"  // granule position
+                     "\x1d\x0c\x00\x00\x00\x00\x00\x00"  // stream, page number
+                     "\x5a\x3e\x91\x07"                  // checksum
+                     "\x01\x13"                          // one segment of 19 bytes
+                     "OpusHead\x01\x02\x38\x01\x80\xbb\x00\x00\x00\x00\x00"sv),
+         true},
+        // The game plays what there is of a WAVE sound cut short.
+        {"sounds/short.wav", wave.substr(0, wave.size() / 3), false},
+        {"sounds/vorbis.ogg", ogg, false},
+    };
+    for (const Case& sound : cases) Resources::Override(sound.file, sound.bytes);
 
     const std::vector<std::string> problems = CheckContent();
-    for (const char* fault :
-         {"soldiersopen.csv: stage 2", "achievements.csv: expected one row for unlock / armygird",
-          "no challenge has Boss_Mage_2", "JadePropertyTable.csv: id", "map7.json: expected the tile sets",
-          "map20100.json: the file is missing", "Build.json", "sounds/button.wav: expected a WAVE sound",
-          "sounds/chime.ogg: expected an Ogg Vorbis sound"})
-        EXPECT_THAT(problems, Contains(HasSubstr(fault)));
+    for (const Case& sound : cases) {
+        SCOPED_TRACE(sound.file);
+        if (sound.refused)
+            EXPECT_THAT(problems, Contains(HasSubstr(std::string(sound.file) + ": cannot be played: ")));
+        else
+            EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(sound.file))));
+    }
 }
 
 TEST_F(ContentCheckTest, NamesARowThatRepeatsAKeyOrHasMoreCellsThanTheHeader) {
