@@ -30,7 +30,7 @@ private:
 
 void ReadJson(const JsonNode& node, AudioClip& clip);
 
-/// Reads every sound as the mixer will, and returns what is wrong with them.
+/// Decodes every sound whole, as the game will play it but on a silent device, and returns those that fail.
 std::vector<std::string> CheckSounds();
 
 }  // namespace engine

@@ -5,38 +5,27 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 
 }  // namespace
 
 AudioOutput::AudioOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        open_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
-        if (!open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    if (!open_) Log::Warning("Playing without sound: {0}", SDL_GetError());
+    if (!mixer_.IsOpen()) Log::Warning("Playing without sound: {0}", SDL_GetError());
 }
 
 AudioOutput::~AudioOutput() {
-    if (!open_) return;
+    if (!mixer_.IsOpen()) return;
     Mix_HaltChannel(kAllChannels);
     samples_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::Update() {
-    if (!open_) return;
+    if (!mixer_.IsOpen()) return;
     for (int channel = 0; channel < std::ssize(voices_); ++channel) {
         const AudioSource* source = voices_[channel].source;
         if (source && source->IsStarted()) continue;
@@ -53,7 +42,7 @@ void AudioOutput::Update() {
 }
 
 void AudioOutput::SetPaused(bool paused) {
-    if (open_) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
+    if (mixer_.IsOpen()) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
 }
 
 int AudioOutput::AudibleVoices() const {
@@ -78,11 +67,7 @@ int AudioOutput::ChannelOf(AudioSource* source) {
 Mix_Chunk* AudioOutput::Decoded(const AudioClip& clip) {
     const auto [entry, isNew] = samples_.try_emplace(clip.File(), nullptr, &Mix_FreeChunk);
     if (isNew) {
-        const std::string bytes = Resources::ReadFile(clip.File()).value_or("");
-        // Asked to close the stream itself, the mixer leaks it when it does not know the format.
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{
-            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
-        entry->second.reset(Mix_LoadWAV_RW(stream.get(), 0));
+        entry->second = mixer_.Decode(clip.File());
         if (!entry->second) Log::Error("{0}: cannot be played: {1}", clip.File(), Mix_GetError());
     }
     return entry->second.get();

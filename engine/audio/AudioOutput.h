@@ -1,13 +1,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Ref.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -33,15 +31,14 @@ private:
         Ref<AudioSource> source;
         int playCount = 0;
     };
-    using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     int ChannelOf(AudioSource* source);
     /// Null, after one error in the log, for a file that cannot be decoded.
     Mix_Chunk* Decoded(const AudioClip& clip);
 
-    bool open_ = false;
+    Mixer mixer_{Mixer::Device::kSystem};
     std::vector<Voice> voices_;
-    std::map<std::string, Samples> samples_;
+    std::map<std::string, Mixer::Samples> samples_;
 };
 
 }  // namespace engine

@@ -9,8 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/launch/Launch.h"
 #include "app/launch/SaveFolder.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/storage/Disk.h"
 #include "tests/app/Process.h"
 
@@ -155,6 +158,23 @@ TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKe
     const std::string kept = engine::Disk().ReadFile(settings).value();
     EXPECT_THAT(kept, testing::AllOf(HasSubstr(R"("Kept":7)"), testing::Not(HasSubstr("Language"))));
     EXPECT_LT(kept.size(), 200u) << kept;
+}
+
+/// Stands for content that no rule of the check refuses but whose loading logs an error, as the game's readers do with
+/// what they pass over.
+struct LogsAnErrorWhenLoaded : engine::Component {
+    void OnAttached() override { engine::Log::Error("a field that cannot be used"); }
+};
+REGISTER_COMPONENT(LogsAnErrorWhenLoaded);
+
+TEST(ProgramsTest, TheContentCheckRefusesContentWhoseLoadingLogsAnError) {
+    const TempDir patch, saves;
+    std::filesystem::create_directory(patch.Path() + "/templates");
+    engine::Disk().ReplaceFile(patch.Path() + "/templates/Logging.json", R"({"LogsAnErrorWhenLoaded": {}})");
+
+    const std::vector<std::string> problems =
+        app::FindContentProblems({.dataFolders = {patch.Path(), SourcePath("data")}, .saveDir = saves.Path()});
+    EXPECT_THAT(problems, testing::ElementsAre("loading the content logs errors, which the log shows"));
 }
 
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {

@@ -27,14 +27,6 @@ void ExpectNumbered(ContentCheck& check, const std::vector<Row>& rows, int Row::
     }
 }
 
-/// The game shows a negative price on its button, which then refuses to take it.
-template <class Row>
-void ExpectPrices(ContentCheck& check, const std::vector<Row>& rows, std::string_view key, int Row::*number) {
-    for (const Row& row : rows)
-        check.Expect(row.coinNum >= 0, "{0} {1}: expected a coinNum of 0 or more, found {2}", key, row.*number,
-                     row.coinNum);
-}
-
 void CheckCells(ContentCheck& check, const ReadTablesManager& tables) {
     check.In("b_tables/gridopen.csv");
     const std::vector<GridOpenData>& cells = tables.GridOpenDataDic;
@@ -93,10 +85,8 @@ void CheckStatistics(ContentCheck& check, const GameData& data, const ReadTables
     check.In("b_tables/commander.csv");
     check.Expect(std::ssize(tables.GeneralLevelModelList) == kGeneralLevels, "expected {0} levels", kGeneralLevels);
     ExpectNumbered(check, tables.GeneralLevelModelList, &GeneralLevelModel::level);
-    ExpectPrices(check, tables.GeneralLevelModelList, "level", &GeneralLevelModel::level);
     check.In("b_tables/cardvalue.csv");
     check.Expect(!tables.CardCostModelList.empty(), "expected at least one price");
-    ExpectPrices(check, tables.CardCostModelList, "time", &CardCostModel::time);
 }
 
 void CheckStages(ContentCheck& check, const ReadTablesManager& tables) {

@@ -1,4 +1,5 @@
-// What the tables' readers pass over without a word: a cell beyond the named columns, and a row whose key repeats.
+// What the tables' readers pass over without a word: a cell beyond the named columns, a row whose key repeats, and a
+// negative amount.
 
 #include <map>
 
@@ -8,7 +9,9 @@
 namespace {
 
 using engine::Format;
+using engine::ParseNumber;
 using engine::SheetRow;
+using engine::Split;
 using engine::Trim;
 
 /// Trailing empty cells are left out: they hold nothing that could be lost.
@@ -29,6 +32,24 @@ std::string KeyText(const TableSource& table, const SheetRow& names, const Sheet
     return text;
 }
 
+/// Each number of a list counts; a cell that is no number is the reader's to refuse.
+void CheckAmounts(ContentCheck& check, const TableSource& table, const TableSource::Rows& rows) {
+    const std::vector<std::string>& names = rows.names->Cells();
+    for (const std::string& amount : table.amounts) {
+        const auto name = std::ranges::find_if(names, [&](const std::string& cell) { return Trim(cell) == amount; });
+        if (!check.Expect(name != names.end(), "the header names no column {0}", amount)) continue;
+        const auto column = name - names.begin();
+        for (const SheetRow& row : rows.data) {
+            if (column >= std::ssize(row.Cells())) continue;
+            for (const std::string& piece : Split(row.Cells()[column], ',')) {
+                const auto number = ParseNumber<double>(piece);
+                check.Expect(!number || *number >= 0, "row {0}: {1} must be 0 or more, found {2}", row.Number(), amount,
+                             Trim(piece));
+            }
+        }
+    }
+}
+
 void CheckRows(ContentCheck& check, const TableSource& table) {
     const TableSource::Rows rows = table.Read();
     if (!rows.names) return;
@@ -44,6 +65,7 @@ void CheckRows(ContentCheck& check, const TableSource& table) {
         const auto [first, isNew] = keys.emplace(key, row.Number());
         check.Expect(isNew, "row {0}: {1} is on row {2} already", row.Number(), key, first->second);
     }
+    CheckAmounts(check, table, rows);
 }
 
 }  // namespace

@@ -25,26 +25,62 @@ int NamesRow(int headerRows) {
 
 }  // namespace
 
-const TableSource TableSource::kGridOpen{InTables("gridopen"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kSoldiersOpen{InTables("soldiersopen"), Reader::kLines, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kCommander{InTables("commander"), Reader::kLines, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kCardValue{InTables("cardvalue"), Reader::kLines, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kAttribute{InTables("attribute"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kShop{InTables("shop"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kAchievements{InTables("achievements"), Reader::kSheet, Tables::kHeaderRows, {2}};
-const TableSource TableSource::kCycle{InTables("cycle"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kMultiple{InTables("multiple"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kSpacialMap{InTables("spacialMap"), Reader::kSheet, Tables::kShortHeaderRows, {0}};
-const TableSource TableSource::kBoss{InTables("boss"), Reader::kSheet, Tables::kShortHeaderRows, {0}};
-const TableSource TableSource::kBossSkill{InTables("bossskill"), Reader::kSheet, Tables::kShortHeaderRows, {0}};
-const TableSource TableSource::kBox{InTables("Box"), Reader::kSheet, Tables::kHeaderRows, {0}};
-const TableSource TableSource::kJadeSoldiers{"tables/JadeSoldierTable", Reader::kSheet, Tables::kJadeHeaderRows, {0}};
+// Not amounts: ids, keys and orders; codes such as coinType; spacialMap's bossSpawn, places on the field that may lie
+// either side of its middle; bossskill's repel, whose sign is the direction of the push.
+const TableSource TableSource::kGridOpen{InTables("gridopen"), Reader::kSheet, Tables::kHeaderRows, {0}, {"cost"}};
+const TableSource TableSource::kSoldiersOpen{
+    InTables("soldiersopen"), Reader::kLines, Tables::kHeaderRows, {0}, {"level"}};
+const TableSource TableSource::kCommander{InTables("commander"),
+                                          Reader::kLines,
+                                          Tables::kHeaderRows,
+                                          {0},
+                                          {"level", "hp", "attack", "speed", "attackSpeed", "attackRange", "coinNum"}};
+const TableSource TableSource::kCardValue{
+    InTables("cardvalue"), Reader::kLines, Tables::kHeaderRows, {0}, {"time", "coinNum", "cardLevel"}};
+const TableSource TableSource::kAttribute{
+    InTables("attribute"), Reader::kSheet, Tables::kHeaderRows, {0}, {"num", "percentage"}};
+const TableSource TableSource::kShop{
+    InTables("shop"), Reader::kSheet, Tables::kHeaderRows, {0}, {"value1", "value2", "value4", "value5", "price"}};
+const TableSource TableSource::kAchievements{
+    InTables("achievements"), Reader::kSheet, Tables::kHeaderRows, {2}, {"progress", "maxPhase", "goldAward"}};
+const TableSource TableSource::kCycle{
+    InTables("cycle"), Reader::kSheet, Tables::kHeaderRows, {0}, {"hpBuff", "atBuff", "powerValue"}};
+const TableSource TableSource::kMultiple{
+    InTables("multiple"), Reader::kSheet, Tables::kHeaderRows, {0}, {"level", "value"}};
+const TableSource TableSource::kSpacialMap{
+    InTables("spacialMap"),
+    Reader::kSheet,
+    Tables::kShortHeaderRows,
+    {0},
+    {"spawnInterval", "spawnTimes", "soldierLevel", "soldierNum", "advicePower", "rewardNum"}};
+const TableSource TableSource::kBoss{InTables("boss"),
+                                     Reader::kSheet,
+                                     Tables::kShortHeaderRows,
+                                     {0},
+                                     {"at", "hp", "speed", "atspeed", "atrange", "scale", "attScope"}};
+const TableSource TableSource::kBossSkill{InTables("bossskill"),
+                                          Reader::kSheet,
+                                          Tables::kShortHeaderRows,
+                                          {0},
+                                          {"cd", "skillRange", "buffnum", "damagenum", "casttime"}};
+const TableSource TableSource::kBox{
+    InTables("Box"), Reader::kSheet, Tables::kHeaderRows, {0}, {"weight", "awardItem_2", "awardItem_3"}};
+const TableSource TableSource::kJadeSoldiers{
+    "tables/JadeSoldierTable", Reader::kSheet, Tables::kJadeHeaderRows, {0}, {"weight", "level", "price"}};
 const TableSource TableSource::kJadeProperties{
-    "tables/JadePropertyTable", Reader::kSheet, Tables::kJadeHeaderRows, {0}};
-const TableSource TableSource::kSoldierSell{InTables("soldierSell"), Reader::kSheet, Tables::kHeaderRows, {1, 2}};
-const TableSource TableSource::kLevelPower{InTables("levelPower"), Reader::kSheet, Tables::kShortHeaderRows, {0}};
-const TableSource TableSource::kSoldiersValue{InTables("soldiersvalue"), Reader::kSheet, kNamesOnly, {0, 1}};
-const TableSource TableSource::kAdUpgrade{"tables/AdUpgrade", Reader::kRecords, kNamesOnly, {0}};
+    "tables/JadePropertyTable", Reader::kSheet, Tables::kJadeHeaderRows, {0}, {"weight", "gain_num", "price"}};
+const TableSource TableSource::kSoldierSell{
+    InTables("soldierSell"), Reader::kSheet, Tables::kHeaderRows, {1, 2}, {"level", "price"}};
+const TableSource TableSource::kLevelPower{
+    InTables("levelPower"), Reader::kSheet, Tables::kShortHeaderRows, {0}, {"value"}};
+const TableSource TableSource::kSoldiersValue{InTables("soldiersvalue"),
+                                              Reader::kSheet,
+                                              kNamesOnly,
+                                              {0, 1},
+                                              {"level", "hp", "attack", "speed", "attackSpeed", "attackRange",
+                                               "damageRange", "coinNum", "intervalTime", "averageCoinNum"}};
+const TableSource TableSource::kAdUpgrade{
+    "tables/AdUpgrade", Reader::kRecords, kNamesOnly, {0}, {"level", "exp", "bonusRatio"}};
 
 const std::vector<const TableSource*>& TableSource::All() {
     static const std::vector<const TableSource*> all = {

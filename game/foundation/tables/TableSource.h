@@ -6,8 +6,8 @@
 
 #include "engine/storage/Spreadsheet.h"
 
-/// A designers' table: where it lies, which reader takes it, and the columns that tell its rows apart. Each table is
-/// declared once, below, and its declaration serves both the code that reads it and the content check.
+/// A designers' table: where it lies, which reader takes it, the columns that tell its rows apart and its amounts. Each
+/// table is declared once, below, and its declaration serves both the code that reads it and the content check.
 struct TableSource {
     enum class Reader {
         kSheet,    ///< Cells by position; a quoted cell may hold commas.
@@ -28,6 +28,9 @@ struct TableSource {
     int headerRows;
     /// The columns that the game tells a row by.
     std::vector<int> key;
+    /// By their names: the columns of what the game gives, charges, counts or times, which may not be negative. A
+    /// negative price shows on its button, which then refuses it, and a pack of a negative sum of coins gives none.
+    std::vector<std::string> amounts;
 
     /// "shop" for "b_tables/shop".
     std::string Name() const;

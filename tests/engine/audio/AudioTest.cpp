@@ -1,5 +1,8 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -53,6 +56,14 @@ TEST_F(AudioTest, WithoutADeviceTheSourcesWorkSilently) {
     EXPECT_TRUE(source_->IsAudible());
     EXPECT_EQ(output.AudibleVoices(), 0);
     EXPECT_EQ(log_.Count("without sound"), 1);
+}
+
+TEST_F(AudioTest, TheSoundCheckDecodesOnASilentDeviceAndLeavesTheNamedOneToTheGame) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_THAT(CheckSounds(), testing::IsEmpty());
+    // Had the check kept the silent device, or its driver, the game's output would open it.
+    const AudioOutput output;
+    EXPECT_EQ(log_.Count("without sound: Audio target 'none-such' not available"), 1);
 }
 
 TEST_F(AudioTest, AMissingClipIsAContentErrorAndABrokenOneIsLoggedOnce) {

@@ -142,20 +142,30 @@ TEST_F(GraphicsTest, SpritesStandUprightWithCleanEdgesInEveryRun) {
 }
 
 TEST_F(GraphicsTest, DrawCallsShowTheirOwnVerticesAndTheBufferKeepsItsStorageAsFramesChangeSize) {
+    // Each frame moves the square and changes its colour, so that vertices left from an earlier frame would show.
+    const Rect spots[] = {{60, 60, 20, 20}, {60, 10, 20, 20}};
+    const std::pair<Color, const char*> colors[] = {
+        {{1, 0, 0}, "FF0000"}, {{0, 1, 0}, "00FF00"}, {{1, 1, 1}, "FFFFFF"}};
+    int frame = 0;
     int hidden = 0;
     // The canvas and the world's blended things make two draw calls, the world's taking the later vertices.
     Paint([](Batch& batch) { batch.AddRect({10, 10, 20, 20}, {0, 0, 1}); });
     Paint(
         [&](Batch& batch) {
-            // Covered by the red one: only their number changes from frame to frame.
-            for (int rect = 0; rect < hidden; ++rect) batch.AddRect({65, 65, 10, 10}, {0, 1, 0});
-            batch.AddRect({60, 60, 20, 20}, {1, 0, 0});
+            const Rect& spot = spots[frame % 2];
+            // Covered by the square, which comes last: their number changes from frame to frame.
+            for (int rect = 0; rect < hidden; ++rect) batch.AddRect({spot.x + 5, spot.y + 5, 10, 10}, {1, 0, 1});
+            batch.AddRect(spot, colors[frame % 3].first);
         },
         Renderer::Pass::Blended);
     std::set<GLint> sizes;
     for (const int count : {0, 3000, 7, 1500, 1, 2999, 40}) {
         hidden = count;
-        EXPECT_EQ(ColorsAt({{20, 20}, {70, 70}, {50, 50}}), "0000FF FF0000 000000") << count;
+        const glm::ivec2 here = frame % 2 == 0 ? glm::ivec2{70, 70} : glm::ivec2{70, 20};
+        const glm::ivec2 there = frame % 2 == 0 ? glm::ivec2{70, 20} : glm::ivec2{70, 70};
+        EXPECT_EQ(ColorsAt({{20, 20}, here, there, {50, 50}}),
+                  Format("0000FF {0} 000000 000000", colors[frame % 3].second))
+            << count;
         EXPECT_EQ(graphics_.LastFrame().drawCalls, 2);
         // The buffer of the last draw call, whose size changes.
         GLint buffer = 0, size = 0;
@@ -163,6 +173,7 @@ TEST_F(GraphicsTest, DrawCallsShowTheirOwnVerticesAndTheBufferKeepsItsStorageAsF
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
         sizes.insert(size);
+        ++frame;
     }
     // Storage of a new size for each draw call of each frame made the window's memory grow for as long as it drew.
     EXPECT_LE(sizes.size(), 2u);
