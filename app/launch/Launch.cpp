@@ -91,7 +91,8 @@ int RunReportingErrors(std::string_view program, const std::function<int()>& bod
             // The game caught these to quit properly; with nothing left to save, they end the wait on the box.
             for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
             if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
-            engine::DesktopMessage::ShowError(kDesktopTitle, words);
+            if (const auto failure = engine::DesktopMessage::ShowError(kDesktopTitle, words))
+                std::cerr << program << ": the error could not be shown in a message box: " << *failure << '\n';
         }
         return EXIT_FAILURE;
     }

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <regex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +25,8 @@ namespace {
 using namespace engine;
 
 constexpr float kPatienceSeconds = 30;
+constexpr std::chrono::seconds kPatience{static_cast<int>(kPatienceSeconds)};
+constexpr std::chrono::milliseconds kPollInterval{20};
 
 /// Notes the step of every pause and resumption.
 class PauseRecorder : public Component {
@@ -40,6 +44,34 @@ private:
         if (Input::FirstTouch()) Input::HideCursorThisStep();
     }
 };
+
+template <class Condition>
+bool WaitUntil(std::chrono::milliseconds limit, Condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (; !holds(); std::this_thread::sleep_for(kPollInterval))
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    return true;
+}
+
+struct Window {
+    std::string id;
+    int width;
+};
+
+/// The top-level window of that name on $DISPLAY, as soon as it shows; nothing when `program` ends before.
+std::optional<Window> AwaitWindow(Process& program, const std::string& name) {
+    const std::regex line(R"((0x[0-9a-f]+) ")" + name + R"(": \(.*\)  ([0-9]+)x[0-9]+)");
+    std::optional<Window> found;
+    WaitUntil(kPatience, [&] {
+        const bool ended = program.HasEnded();
+        Process look(Format("DISPLAY='{0}' /usr/bin/xwininfo -root -tree", std::getenv("DISPLAY")));
+        look.Finish();
+        const std::string tree = look.Output();
+        if (std::smatch match; std::regex_search(tree, match, line)) found = Window{match[1], std::stoi(match[2])};
+        return found || ended;
+    });
+    return found;
+}
 
 /// The game's window loop on a real X server, worked from outside by xdotool.
 class WindowTest : public EngineTest {
@@ -116,19 +148,18 @@ TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter)
 TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
     const app::SaveFolder inUse("");
     const std::string start = Format("DISPLAY='{0}' tarnwick --save-dir '{1}'", std::getenv("DISPLAY"), inUse.Path());
-    const std::chrono::seconds patience{static_cast<int>(kPatienceSeconds)};
 
     Process script(start);
-    EXPECT_EQ(script.Finish(patience), 1);
+    EXPECT_EQ(script.Finish(kPatience), 1);
 
     Process person("/usr/bin/env -u TARNWICK_UNATTENDED -u CI " + start);
-    // Return presses the box's one button, as a person would. xdotool cannot read the box's name, which is UTF-8.
-    const std::string close = Format(
-        R"(timeout {0:g} sh -c 'until box=$(xwininfo -root -tree | grep -m 1 -o "0x[0-9a-f]* \"Tarnwick\""); do )"
-        R"(sleep 0.1; done; xdotool windowfocus --sync "${{box%% *}}" key Return')",
-        kPatienceSeconds);
+    const std::optional<Window> box = AwaitWindow(person, "Tarnwick");
+    ASSERT_TRUE(box) << "no message box; the game said: " << person.Errors();
+    // Return presses the box's one button, as a person would. xdotool cannot find the box by its name, which is UTF-8.
+    const std::string close =
+        Format("timeout {0:g} xdotool windowfocus --sync {1} key Return", kPatienceSeconds, box->id);
     EXPECT_EQ(std::system(close.c_str()), 0);
-    EXPECT_EQ(person.Finish(patience), 1);
+    EXPECT_EQ(person.Finish(kPatience), 1);
     EXPECT_THAT(person.Errors(), testing::HasSubstr("already running on the save folder " + inUse.Path()));
 }
 
