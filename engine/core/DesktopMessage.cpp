@@ -12,6 +12,12 @@
 namespace engine {
 namespace {
 
+/// In characters. SDL's box asks X for a 12-point font, which the fixed fonts give 7 or 8 px wide: a box of at most
+/// about 610 px, inside an 800-pixel screen.
+constexpr std::size_t kBoxColumns = 72;
+/// Sets the rest of a long line off from the line after it, which is another problem.
+constexpr char kContinuation[] = "    ";
+
 /// Gathers every error that SDL sets while it lives. SDL tries one way to show a box after another, and the reason
 /// that matters is often not the last one; it shows the X box from a child process, whose errors reach only the
 /// pipe's end that it inherits.
@@ -62,9 +68,10 @@ private:
 }  // namespace
 
 std::optional<std::string> DesktopMessage::ShowError(const std::string& title, const std::string& text) {
+    const std::string lines = WrapLines(text, kBoxColumns, kContinuation);
     const SdlErrors errors;
     // It needs no video subsystem, and fails at once without a display.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return std::nullopt;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0) return std::nullopt;
     return errors.Join();
 }
 

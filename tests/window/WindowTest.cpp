@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <regex>
@@ -8,12 +9,12 @@
 #include <gmock/gmock.h>
 
 #include "app/WindowLoop.h"
-#include "app/launch/SaveFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/Button.h"
 #include "tests/app/Process.h"
 #include "tests/support/EngineTest.h"
@@ -27,6 +28,8 @@ using namespace engine;
 constexpr float kPatienceSeconds = 30;
 constexpr std::chrono::seconds kPatience{static_cast<int>(kPatienceSeconds)};
 constexpr std::chrono::milliseconds kPollInterval{20};
+/// The narrowest screen that a start error's box has to fit, in pixels.
+constexpr int kNarrowScreenWidth = 800;
 
 /// Notes the step of every pause and resumption.
 class PauseRecorder : public Component {
@@ -146,8 +149,13 @@ TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter)
 }
 
 TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
-    const app::SaveFolder inUse("");
-    const std::string start = Format("DISPLAY='{0}' tarnwick --save-dir '{1}'", std::getenv("DISPLAY"), inUse.Path());
+    // Problems that are each too long for a line of the box.
+    const TempDir patch, saves;
+    std::filesystem::create_directory(patch.Path() + "/animators");
+    for (const char* name : {"Archer", "Axe", "Giant"})
+        Disk().ReplaceFile(Format("{0}/animators/{1}.json", patch.Path(), name), "{");
+    const std::string start = Format("DISPLAY='{0}' tarnwick --data-dir '{1}' --data-dir '{2}' --save-dir '{3}'",
+                                     std::getenv("DISPLAY"), patch.Path(), SourcePath("data"), saves.Path());
 
     Process script(start);
     EXPECT_EQ(script.Finish(kPatience), 1);
@@ -155,12 +163,13 @@ TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
     Process person("/usr/bin/env -u TARNWICK_UNATTENDED -u CI " + start);
     const std::optional<Window> box = AwaitWindow(person, "Tarnwick");
     ASSERT_TRUE(box) << "no message box; the game said: " << person.Errors();
+    EXPECT_LE(box->width, kNarrowScreenWidth);
     // Return presses the box's one button, as a person would. xdotool cannot find the box by its name, which is UTF-8.
     const std::string close =
         Format("timeout {0:g} xdotool windowfocus --sync {1} key Return", kPatienceSeconds, box->id);
     EXPECT_EQ(std::system(close.c_str()), 0);
     EXPECT_EQ(person.Finish(kPatience), 1);
-    EXPECT_THAT(person.Errors(), testing::HasSubstr("already running on the save folder " + inUse.Path()));
+    EXPECT_THAT(person.Errors(), testing::HasSubstr("animators/Archer.json: parse error"));
 }
 
 }  // namespace
