@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,11 @@ using namespace engine;
 constexpr float kPatienceSeconds = 30;
 constexpr std::chrono::seconds kPatience{static_cast<int>(kPatienceSeconds)};
 constexpr std::chrono::milliseconds kPollInterval{20};
+/// Enough for the loop to have seen what xdotool did, and for a pointer that shows or hides wrongly to do so.
+constexpr int kSettlingSteps = 20;
+/// Far longer than the pointer takes to follow, and well within the loop's patience: once the loop has ended, the
+/// pointer shows whatever the game asked.
+constexpr std::chrono::seconds kPointerPatience{10};
 /// The narrowest screen that a start error's box has to fit, in pixels.
 constexpr int kNarrowScreenWidth = 800;
 
@@ -42,9 +48,14 @@ private:
 
 /// Wants the mouse pointer hidden while the mouse button is down, as the board does while it holds a piece.
 class CursorHider : public Component {
+public:
+    /// For the thread that works the mouse.
+    std::atomic<int> steps = 0;
+
 private:
     void OnFrame() override {
         if (Input::FirstTouch()) Input::HideCursorThisStep();
+        ++steps;
     }
 };
 
@@ -130,22 +141,21 @@ TEST_F(WindowTest, AHiddenWindowPausesAndAMouseClickPressesAButton) {
 }
 
 TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter) {
-    Scene::Create("Hider")->AddComponent<CursorHider>();
-    std::vector<std::string> seen;
-    const auto look = [&](const std::string& actions) {
-        // Each pause is long enough for a few steps.
-        EXPECT_TRUE(Xdotool(actions + " sleep 0.5"));
-        seen.push_back(IsCursorShown() ? "shown" : "hidden");
+    const auto* hider = Scene::Create("Hider")->AddComponent<CursorHider>();
+    const std::pair<const char*, bool> moves[] = {
+        {"mousemove --window %1 380 400", true},  {"mousedown 1", false},
+        {"mousemove --window %1 420 300", false}, {"mouseup 1", true},
+        {"mousemove --window %1 380 400", true},
     };
 
     EXPECT_TRUE(PlayUntilClicked([&] {
-        look("mousemove --window %1 380 400");
-        look("mousedown 1");
-        look("mousemove --window %1 420 300");
-        look("mouseup 1");
-        look("mousemove --window %1 380 400");
+        for (const auto& [actions, shown] : moves) {
+            ASSERT_TRUE(Xdotool(actions));
+            const int taken = hider->steps + kSettlingSteps;
+            ASSERT_TRUE(WaitUntil(kPointerPatience, [&] { return hider->steps >= taken && IsCursorShown() == shown; }))
+                << "the pointer is not " << (shown ? "shown" : "hidden") << " after " << actions;
+        }
     }));
-    EXPECT_THAT(seen, testing::ElementsAre("shown", "hidden", "hidden", "shown", "shown"));
 }
 
 TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
