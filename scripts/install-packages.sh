@@ -8,6 +8,7 @@ packages=(
     libfreetype-dev fonts-lato fonts-wqy-microhei
     libglm-dev libbullet-dev nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libxfixes-dev
+    xfonts-base # the X fonts of the message box that shows a start error
 )
 if [[ ${1:-} == --tests ]]; then
     packages+=(xvfb xauth xdotool x11-utils openssl clang-format python3)

@@ -85,13 +85,15 @@ int RunReportingErrors(std::string_view program, const std::function<int()>& bod
     try {
         return body();
     } catch (const std::exception& error) {
-        std::string words = engine::ReplaceAll(error.what(), "\n", " ");
-        std::cerr << program << ": " << words << '\n';
+        std::cerr << program << ": " << engine::ReplaceAll(error.what(), "\n", " ") << '\n';
         if (alsoOnDesktop && !IsUnattended()) {
             // The game caught these to quit properly; with nothing left to save, they end the wait on the box.
             for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-            if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
-            engine::DesktopMessage::ShowError(kDesktopTitle, words);
+            // Unlike standard error, which scripts read a line at a time, the box keeps one problem a line.
+            std::string lines = error.what();
+            if (!lines.empty()) lines[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lines[0])));
+            if (const auto failure = engine::DesktopMessage::ShowError(kDesktopTitle, lines))
+                std::cerr << program << ": the error could not be shown in a message box: " << *failure << '\n';
         }
         return EXIT_FAILURE;
     }

@@ -1,13 +1,36 @@
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <ranges>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+bool StartsACharacter(char byte) {
+    // The other bytes of a UTF-8 character are 10xxxxxx.
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsACharacter));
+}
+
+/// The first byte after the first `count` characters.
+std::size_t SkipCharacters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at)
+        if (StartsACharacter(text[at]) && seen++ == count) break;
+    return at;
+}
+
+}  // namespace
 
 std::string detail::FormatPattern(std::string_view pattern, fmt::format_args args) {
     try {
@@ -42,6 +65,51 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
         text.replace(at, from.size(), to);
     return text;
+}
+
+std::string WrapLines(std::string_view text, std::size_t columns, std::string_view indent) {
+    const std::size_t indentWidth = CountCharacters(indent);
+    columns = std::max(columns, indentWidth + 1);
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(text, '\n')) {
+        std::string current;
+        std::size_t width = 0;
+        bool empty = true, justBroken = false;
+        const auto breakLine = [&] {
+            current.erase(current.find_last_not_of(' ') + 1);
+            lines.push_back(std::exchange(current, std::string(indent)));
+            width = indentWidth;
+            empty = justBroken = true;
+        };
+        for (std::string_view word : Split(line, ' ')) {
+            if (word.empty() && justBroken) continue;
+            std::size_t length = CountCharacters(word);
+            if (!empty && width + 1 + length > columns) {
+                breakLine();
+                if (word.empty()) continue;
+            }
+            if (!empty) {
+                current += ' ';
+                ++width;
+            }
+            // Only a word longer than a line gets here.
+            while (width + length > columns) {
+                const std::size_t room = columns - width;
+                const std::size_t cut = SkipCharacters(word, room);
+                current += word.substr(0, cut);
+                word.remove_prefix(cut);
+                length -= room;
+                breakLine();
+            }
+            current += word;
+            width += length;
+            empty = justBroken = false;
+        }
+        lines.push_back(std::move(current));
+    }
+    std::string wrapped = lines.front();
+    for (const std::string& line : lines | std::views::drop(1)) wrapped += '\n' + line;
+    return wrapped;
 }
 
 template <class Number>

@@ -28,6 +28,9 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces; an empty text gives one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// Breaks each line that is longer than `columns` characters of UTF-8 at its spaces, and a word longer than a line
+/// within it; keeps the text's own line breaks. The spaces at a break go, and the lines broken off begin with `indent`.
+std::string WrapLines(std::string_view text, std::size_t columns, std::string_view indent = "");
 inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != text.npos;
 }

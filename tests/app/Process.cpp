@@ -35,18 +35,28 @@ Process::~Process() {
 }
 
 int Process::Finish(std::optional<std::chrono::milliseconds> limit) {
-    int status = 0;
     if (limit) {
         const auto deadline = std::chrono::steady_clock::now() + *limit;
-        while (waitpid(id_, &status, WNOHANG) == 0) {
+        while (!HasEnded()) {
             if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
             std::this_thread::sleep_for(kPollInterval);
         }
-    } else {
+    } else if (int status = 0; id_ != 0) {
         waitpid(id_, &status, 0);
+        Ended(status);
     }
+    return status_;
+}
+
+bool Process::HasEnded() {
+    // An error, too, means that there is no process left to wait for.
+    if (int status = 0; id_ != 0 && waitpid(id_, &status, WNOHANG) != 0) Ended(status);
+    return id_ == 0;
+}
+
+void Process::Ended(int status) {
     id_ = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 void Process::Signal(int signal) const {

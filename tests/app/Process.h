@@ -21,13 +21,19 @@ public:
     /// The exit status; 128 plus the signal's number when a signal ended it. A program that is still running after the
     /// limit is killed, and ends with SIGKILL.
     int Finish(std::optional<std::chrono::milliseconds> limit = std::nullopt);
+    /// Asks without waiting. Once it has ended, Finish gives its status at once.
+    bool HasEnded();
     void Signal(int signal) const;
     std::string Output() const;
     std::string Errors() const;
 
 private:
+    void Ended(int status);
+
     TempDir folder_;
+    /// 0 once it has ended.
     pid_t id_ = 0;
+    int status_ = 0;
 };
 
 }  // namespace tests

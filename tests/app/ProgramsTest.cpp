@@ -82,6 +82,16 @@ TEST(ProgramsTest, AStartThatCannotSucceedEndsWithOneClearLine) {
     EXPECT_TRUE(std::filesystem::is_symlink(linkedSave));
 }
 
+TEST(ProgramsTest, AStartErrorThatNoMessageBoxCanShowSaysWhyOnStandardError) {
+    // Attended, with no display for the box.
+    Process person("/usr/bin/env -u TARNWICK_UNATTENDED -u CI tarnwick");
+    EXPECT_EQ(person.Finish(kFailedStartTime), 1);
+    EXPECT_THAT(
+        engine::Split(person.Errors(), '\n'),
+        testing::ElementsAre(HasSubstr("display"),
+                             testing::MatchesRegex("tarnwick: the error could not be shown in a message box: .+"), ""));
+}
+
 TEST(ProgramsTest, ASaveThatIsNoPlainFileOrFarTooLargeStopsTheStartAtOnce) {
     const TempDir pipe, huge;
     ASSERT_EQ(mkfifo((pipe.Path() + "/game.sav").c_str(), 0600), 0);

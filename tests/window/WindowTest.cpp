@@ -1,17 +1,21 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <regex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "app/WindowLoop.h"
-#include "app/launch/SaveFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/Button.h"
 #include "tests/app/Process.h"
 #include "tests/support/EngineTest.h"
@@ -23,6 +27,15 @@ namespace {
 using namespace engine;
 
 constexpr float kPatienceSeconds = 30;
+constexpr std::chrono::seconds kPatience{static_cast<int>(kPatienceSeconds)};
+constexpr std::chrono::milliseconds kPollInterval{20};
+/// Enough for the loop to have seen what xdotool did, and for a pointer that shows or hides wrongly to do so.
+constexpr int kSettlingSteps = 20;
+/// Far longer than the pointer takes to follow, and well within the loop's patience: once the loop has ended, the
+/// pointer shows whatever the game asked.
+constexpr std::chrono::seconds kPointerPatience{10};
+/// The narrowest screen that a start error's box has to fit, in pixels.
+constexpr int kNarrowScreenWidth = 800;
 
 /// Notes the step of every pause and resumption.
 class PauseRecorder : public Component {
@@ -35,11 +48,44 @@ private:
 
 /// Wants the mouse pointer hidden while the mouse button is down, as the board does while it holds a piece.
 class CursorHider : public Component {
+public:
+    /// For the thread that works the mouse.
+    std::atomic<int> steps = 0;
+
 private:
     void OnFrame() override {
         if (Input::FirstTouch()) Input::HideCursorThisStep();
+        ++steps;
     }
 };
+
+template <class Condition>
+bool WaitUntil(std::chrono::milliseconds limit, Condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (; !holds(); std::this_thread::sleep_for(kPollInterval))
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    return true;
+}
+
+struct Window {
+    std::string id;
+    int width;
+};
+
+/// The top-level window of that name on $DISPLAY, as soon as it shows; nothing when `program` ends before.
+std::optional<Window> AwaitWindow(Process& program, const std::string& name) {
+    const std::regex line(R"((0x[0-9a-f]+) ")" + name + R"(": \(.*\)  ([0-9]+)x[0-9]+)");
+    std::optional<Window> found;
+    WaitUntil(kPatience, [&] {
+        const bool ended = program.HasEnded();
+        Process look(Format("DISPLAY='{0}' /usr/bin/xwininfo -root -tree", std::getenv("DISPLAY")));
+        look.Finish();
+        const std::string tree = look.Output();
+        if (std::smatch match; std::regex_search(tree, match, line)) found = Window{match[1], std::stoi(match[2])};
+        return found || ended;
+    });
+    return found;
+}
 
 /// The game's window loop on a real X server, worked from outside by xdotool.
 class WindowTest : public EngineTest {
@@ -95,41 +141,45 @@ TEST_F(WindowTest, AHiddenWindowPausesAndAMouseClickPressesAButton) {
 }
 
 TEST_F(WindowTest, TheMousePointerHidesForAsLongAsTheGameAsksAndShowsAgainAfter) {
-    Scene::Create("Hider")->AddComponent<CursorHider>();
-    std::vector<std::string> seen;
-    const auto look = [&](const std::string& actions) {
-        // Each pause is long enough for a few steps.
-        EXPECT_TRUE(Xdotool(actions + " sleep 0.5"));
-        seen.push_back(IsCursorShown() ? "shown" : "hidden");
+    const auto* hider = Scene::Create("Hider")->AddComponent<CursorHider>();
+    const std::pair<const char*, bool> moves[] = {
+        {"mousemove --window %1 380 400", true},  {"mousedown 1", false},
+        {"mousemove --window %1 420 300", false}, {"mouseup 1", true},
+        {"mousemove --window %1 380 400", true},
     };
 
     EXPECT_TRUE(PlayUntilClicked([&] {
-        look("mousemove --window %1 380 400");
-        look("mousedown 1");
-        look("mousemove --window %1 420 300");
-        look("mouseup 1");
-        look("mousemove --window %1 380 400");
+        for (const auto& [actions, shown] : moves) {
+            ASSERT_TRUE(Xdotool(actions));
+            const int taken = hider->steps + kSettlingSteps;
+            ASSERT_TRUE(WaitUntil(kPointerPatience, [&] { return hider->steps >= taken && IsCursorShown() == shown; }))
+                << "the pointer is not " << (shown ? "shown" : "hidden") << " after " << actions;
+        }
     }));
-    EXPECT_THAT(seen, testing::ElementsAre("shown", "hidden", "hidden", "shown", "shown"));
 }
 
 TEST_F(WindowTest, AStartErrorWaitsInAMessageBoxForAPersonAndForNoScript) {
-    const app::SaveFolder inUse("");
-    const std::string start = Format("DISPLAY='{0}' tarnwick --save-dir '{1}'", std::getenv("DISPLAY"), inUse.Path());
-    const std::chrono::seconds patience{static_cast<int>(kPatienceSeconds)};
+    // Problems that are each too long for a line of the box.
+    const TempDir patch, saves;
+    std::filesystem::create_directory(patch.Path() + "/animators");
+    for (const char* name : {"Archer", "Axe", "Giant"})
+        Disk().ReplaceFile(Format("{0}/animators/{1}.json", patch.Path(), name), "{");
+    const std::string start = Format("DISPLAY='{0}' tarnwick --data-dir '{1}' --data-dir '{2}' --save-dir '{3}'",
+                                     std::getenv("DISPLAY"), patch.Path(), SourcePath("data"), saves.Path());
 
     Process script(start);
-    EXPECT_EQ(script.Finish(patience), 1);
+    EXPECT_EQ(script.Finish(kPatience), 1);
 
     Process person("/usr/bin/env -u TARNWICK_UNATTENDED -u CI " + start);
-    // Return presses the box's one button, as a person would. xdotool cannot read the box's name, which is UTF-8.
-    const std::string close = Format(
-        R"(timeout {0:g} sh -c 'until box=$(xwininfo -root -tree | grep -m 1 -o "0x[0-9a-f]* \"Tarnwick\""); do )"
-        R"(sleep 0.1; done; xdotool windowfocus --sync "${{box%% *}}" key Return')",
-        kPatienceSeconds);
+    const std::optional<Window> box = AwaitWindow(person, "Tarnwick");
+    ASSERT_TRUE(box) << "no message box; the game said: " << person.Errors();
+    EXPECT_LE(box->width, kNarrowScreenWidth);
+    // Return presses the box's one button, as a person would. xdotool cannot find the box by its name, which is UTF-8.
+    const std::string close =
+        Format("timeout {0:g} xdotool windowfocus --sync {1} key Return", kPatienceSeconds, box->id);
     EXPECT_EQ(std::system(close.c_str()), 0);
-    EXPECT_EQ(person.Finish(patience), 1);
-    EXPECT_THAT(person.Errors(), testing::HasSubstr("already running on the save folder " + inUse.Path()));
+    EXPECT_EQ(person.Finish(kPatience), 1);
+    EXPECT_THAT(person.Errors(), testing::HasSubstr("animators/Archer.json: parse error"));
 }
 
 }  // namespace

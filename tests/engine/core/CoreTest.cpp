@@ -43,6 +43,17 @@ TEST(FormatTest, ParsesOnlyWholeFiniteNumbers) {
     for (const char* text : {"nan", "inf", "1e999"}) EXPECT_FALSE(ParseNumber<double>(text)) << text;
 }
 
+TEST(FormatTest, WrapsLongLinesAtSpacesAndKeepsTheLineBreaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three\nfour five", "one two\n  three\nfour\n  five"},
+        {"seven77   x\n\na  b    cd", "seven77\n  x\n\na  b\n  cd"},
+        {"abcdefghijklmnop", "abcdefg\n  hijkl\n  mnop"},
+        {"ééé ééé ééé\nééééééééé ab", "ééé ééé\n  ééé\nééééééé\n  éé ab"},
+        {"", ""},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(WrapLines(text, 7, "  "), wrapped) << text;
+}
+
 TEST(DateTimeTest, TextRoundTripsAndImpossibleDatesAreRefused) {
     const DateTime leapDay = DateTime::FromUnixSeconds(1'709'251'199);
     EXPECT_EQ(leapDay.ToString(), "2024-02-29 23:59:59");
