@@ -89,14 +89,20 @@ int RunReportingErrors(std::string_view program, const std::function<int()>& bod
         if (alsoOnDesktop && !IsUnattended()) {
             // The game caught these to quit properly; with nothing left to save, they end the wait on the box.
             for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-            // Unlike standard error, which scripts read a line at a time, the box keeps one problem a line.
-            std::string lines = error.what();
-            if (!lines.empty()) lines[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lines[0])));
-            if (const auto failure = engine::DesktopMessage::ShowError(kDesktopTitle, lines))
+            if (const auto failure = engine::DesktopMessage::ShowError(kDesktopTitle, WordsForTheBox(error.what())))
                 std::cerr << program << ": the error could not be shown in a message box: " << *failure << '\n';
         }
         return EXIT_FAILURE;
     }
+}
+
+std::string WordsForTheBox(std::string_view error) {
+    // Unlike standard error, which scripts read a line at a time, the box keeps one problem a line.
+    std::string words(error);
+    const std::string_view firstWord = error.substr(0, error.find_first_of(": \n"));
+    const bool isFile = firstWord.find_first_of("/.") != std::string_view::npos;
+    if (!words.empty() && !isFile) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words;
 }
 
 bool IsUnattended() {

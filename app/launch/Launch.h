@@ -32,6 +32,10 @@ void StartGame(const LaunchOptions& options);
 /// unattended: a person who started the game from a launcher sees no standard error.
 int RunReportingErrors(std::string_view program, const std::function<int()>& body, bool alsoOnDesktop = false);
 
+/// A start error as the desktop's box shows it: one problem a line, as the check lists them, beginning with a capital
+/// unless it begins with a file's name.
+std::string WordsForTheBox(std::string_view error);
+
 /// Whether TARNWICK_UNATTENDED or CI is set to anything but the empty text. Scripts, tests and CI have a display at
 /// times, but nobody to close a message box: they would wait on it for ever.
 bool IsUnattended();

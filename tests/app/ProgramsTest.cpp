@@ -155,8 +155,10 @@ TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKe
         settings, R"({"Language": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "Kept": 7})");
     Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
     // The game's own run anchors its clock there, after the content check's run has read the file.
-    WaitUntil(
-        [&] { return engine::Disk().ReadFile(settings).value_or("").find("ClockBootDate") != std::string::npos; });
+    WaitUntil([&] {
+        return game.HasEnded() ||
+               engine::Disk().ReadFile(settings).value_or("").find("ClockBootDate") != std::string::npos;
+    });
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
 
@@ -185,6 +187,17 @@ TEST(ProgramsTest, TheContentCheckRefusesContentWhoseLoadingLogsAnError) {
     const std::vector<std::string> problems =
         app::FindContentProblems({.dataFolders = {patch.Path(), SourcePath("data")}, .saveDir = saves.Path()});
     EXPECT_THAT(problems, testing::ElementsAre("loading the content logs errors, which the log shows"));
+}
+
+TEST(ProgramsTest, TheDesktopsBoxShowsOneProblemALineAndFileNamesAsTheyAre) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"the game is already running on the save folder /x", "The game is already running on the save folder /x"},
+        {"animators/Archer.json: parse error\nanimators/Axe.json: parse error",
+         "animators/Archer.json: parse error\nanimators/Axe.json: parse error"},
+        {"settings.json is a link\nto nothing", "settings.json is a link\nto nothing"},
+        {"", ""},
+    };
+    for (const auto& [error, shown] : cases) EXPECT_EQ(app::WordsForTheBox(error), shown) << error;
 }
 
 TEST(ProgramsTest, ASignalEndsTheGameProperly) {
