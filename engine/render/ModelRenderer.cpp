@@ -140,7 +140,7 @@ Renderer::Pass ModelRenderer::GetPass() const {
 }
 
 std::optional<float> ModelRenderer::DistanceAlongRay(const Ray& ray) const {
-    if (!model_) return std::nullopt;
+    if (!model_ || tint.a <= 0) return std::nullopt;
     const Vec3 center = WorldBounds().Center();
     const float along = glm::dot(center - ray.origin, ray.direction);
     const float reach = ReachInWorld(*this);
