@@ -140,8 +140,7 @@ std::optional<std::string> Disk::ReadFile(const std::string& path, std::size_t m
 
 void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
     // Through a link, the file at its end is replaced: a rename over the link would put a plain file in its stead.
-    const std::vector<Hop> hops = FollowLinks(path, "replace");
-    const std::string target = hops.empty() ? path : hops.back().reached.string();
+    const std::string target = FileAtEndOfLinks(path);
     const std::string draft = target + ".tmp";
     try {
         WriteWhole(draft, bytes);
@@ -150,6 +149,11 @@ void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+std::string Disk::FileAtEndOfLinks(const std::string& path) {
+    const std::vector<Hop> hops = FollowLinks(path, "follow");
+    return hops.empty() ? path : hops.back().reached.string();
 }
 
 void Disk::Append(const std::string& path, std::string_view bytes) {

@@ -45,6 +45,9 @@ public:
     /// StorageError, and leaves the old one, when a step fails. Through a link, or a chain of them, it is the file at
     /// the end that is written, beside itself, and the links stay.
     void ReplaceFile(const std::string& path, std::string_view bytes);
+    /// The file that `path` names through any links, which may not exist; `path` itself when it is no link. Throws a
+    /// StorageError for links that go round in a loop.
+    static std::string FileAtEndOfLinks(const std::string& path);
     /// Adds the bytes to the end of the file, or makes it. A write that fails part way is cut off again, so that the
     /// file never ends in a piece of them. Throws a StorageError when a step fails.
     void Append(const std::string& path, std::string_view bytes);

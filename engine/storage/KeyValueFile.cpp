@@ -88,12 +88,15 @@ void KeyValueFile::Flush() {
 }
 
 std::string KeyValueFile::SetAside() {
+    // Through a link it is the file that the link names, and the link stays to name the save that takes its place.
+    const std::string file = Disk::FileAtEndOfLinks(path_);
     std::error_code error;
-    std::string aside = path_ + ".damaged";
+    std::string aside = file + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
-        aside = path_ + ".damaged." + std::to_string(number);
-    std::filesystem::rename(path_, aside, error);
-    if (error) throw StorageError("cannot set " + path_ + " aside: " + error.message(), error);
+        aside = file + ".damaged." + std::to_string(number);
+    std::filesystem::rename(file, aside, error);
+    if (error) throw StorageError("cannot set " + file + " aside: " + error.message(), error);
+    changed_ = true;
     return aside;
 }
 

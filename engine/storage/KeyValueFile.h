@@ -34,8 +34,8 @@ public:
     void Flush();
     /// Whether Flush has something to write.
     bool HasUnwrittenChanges() const { return changed_; }
-    /// Renames the file to "<path>.damaged", with a number if that is taken, and returns the new path. Throws a
-    /// StorageError.
+    /// Renames the file to "<path>.damaged", with a number if that is taken, and returns the new path; through a link,
+    /// the file that it names. The next flush writes the values anew, even none. Throws a StorageError.
     std::string SetAside();
     /// Removes the file, but not the values in memory. Throws a StorageError.
     void Delete();

@@ -107,6 +107,8 @@ void Sav::Initialize() {
             Log::Error("Save file: {0}", failure.what());
         }
         Log::Warning("Load sav failed.");
+        // A fresh save at once: a link to the save would otherwise name nothing until the first change.
+        if (store.untoldSetAside) Flush();
     } catch (const StorageError& error) {
         // The progress in it may well be whole, and the first flush of a fresh start would write over it.
         store.esFile.reset();

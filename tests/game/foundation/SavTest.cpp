@@ -267,6 +267,28 @@ TEST_F(SavTest, ASaveReachedThroughALinkIsWrittenThroughItAndTheLinkStays) {
     }
 }
 
+TEST_F(SavTest, ADamagedSaveReachedThroughALinkIsSetAsideBesideWhatItNamesAndTheLinkNamesAFreshOneAtOnce) {
+    namespace fs = std::filesystem;
+    const TempDir elsewhere;
+    const std::string target = elsewhere.Path() + "/progress.sav";
+    Disk().ReplaceFile(target, "a stage-20 save with one bit flipped");
+    fs::create_symlink(target, file_);
+
+    Reopen();
+    EXPECT_EQ(Sav::TakeSetAsideFile(), target + ".damaged");
+    EXPECT_EQ(Disk().ReadFile(target + ".damaged"), "a stage-20 save with one bit flipped");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    // Killed before any change, the game must still find a save where the link points.
+    Reopen();
+    EXPECT_EQ(Sav::TakeSetAsideFile(), std::nullopt);
+    Sav::Set("GK", 5);
+    Sav::Flush();
+    Reopen();
+    EXPECT_EQ(Saved("GK"), "5");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(log_.Count("Load sav failed."), 1);
+}
+
 TEST_F(SavTest, AFullDiskIsLoggedAndReportedOnceUntilAFlushSucceedsAndTheLastSaveStillLoads) {
     Sav::Initialize();
     FaultyDisk disk;
