@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layers.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/maps/EnemyMapController.h"
 #include "game/battle/units/Entity.h"
@@ -19,6 +20,7 @@
 #include "game/foundation/player/PlayerData.h"
 #include "game/foundation/player/RewardsInFlight.h"
 #include "game/foundation/util/EngineExtensions.h"
+#include "game/guide/GuideEnv.h"
 
 using zubdemo::vorn::BattleController;
 using zubdemo::vorn::Entity;
@@ -77,10 +79,11 @@ bool SoldierDrag::CanMergeWith(const SoldierDrag* other) const {
 }
 
 std::optional<SoldierDrag::DrawnHit> SoldierDrag::DrawnOnRay(const Ray& ray) const {
-    if (const std::optional<float> onTag = badge_->TagDistanceAlongRay(ray)) return DrawnHit{true, *onTag};
+    const bool raised = Owner()->Layer() == Layers::Named(GuideEnv::kLiftedLayer);
+    if (const std::optional<float> onTag = badge_->TagDistanceAlongRay(ray)) return DrawnHit{raised, true, *onTag};
     std::optional<DrawnHit> nearest;
     const auto consider = [&](std::optional<float> distance) {
-        if (distance && (!nearest || *distance < nearest->distance)) nearest = DrawnHit{false, *distance};
+        if (distance && (!nearest || *distance < nearest->distance)) nearest = DrawnHit{raised, false, *distance};
     };
     for (const ModelRenderer* soldier : Owner()->GetComponentsInChildren<ModelRenderer>())
         if (soldier->IsRunning() && soldier->visible) consider(soldier->DistanceAlongRay(ray));

@@ -13,12 +13,15 @@ class SoldierDrag : public Component, public TriggerListener {
 public:
     /// Where a ray from the camera meets the piece as it is drawn.
     struct DrawnHit {
-        /// The badge is drawn over everything.
+        /// Drawn over the other pieces: the tutorial raises those that it points at above its mask.
+        bool raised = false;
+        /// The badge is drawn over everything else that its camera draws.
         bool onBadge = false;
         float distance = 0;
 
         /// Whether this is what the player sees at that point of the screen rather than `other`.
         bool Covers(const DrawnHit& other) const {
+            if (raised != other.raised) return raised;
             return onBadge != other.onBadge ? onBadge : distance < other.distance;
         }
     };

@@ -5,6 +5,7 @@
 #include "device/standin/StandIns.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleController.h"
 #include "game/board/PlayerDrapScene.h"
@@ -300,6 +301,43 @@ TEST_F(GuideTest, TheMergeHandWaitsOutADragAndComesBackOnTheSamePair) {
     player_->Wait(0.4);
     EXPECT_EQ(swipe(), (std::pair{8, 15}));
     ExpectTheSwipeToRunFromItsSourceToJustBeforeItsTarget();
+}
+
+TEST_F(GuideTest, APressWhereASoldierInFrontOverlapsAPieceThatTheMergeLessonRaisedLiftsTheRaisedOne) {
+    StartWithOnly({{"gust", "300"},
+                   {"GK", "2"},
+                   {"LATTICE", Format("{0}", PlayerDrapScene::kCellCount)},
+                   {"SOLDIERS", R"([{"index":8,"type":"sword","level":1},{"index":15,"type":"sword","level":1},
+                                   {"index":14,"type":"hammer","level":1}])"}});
+    ASSERT_TRUE(player_->WaitFor([&] { return playtest::IsHandShown(*player_); }, kLongestHandDelay));
+    const auto pieceOn = [](int cell) -> const SoldierDrag* {
+        for (const SoldierDrag* piece : PlayerDrapScene::Instance()->soldierDragList)
+            if (piece->GetData()->index == cell) return piece;
+        return nullptr;
+    };
+    const SoldierDrag* raised = pieceOn(8);
+    const SoldierDrag* inFront = pieceOn(14);
+    ASSERT_TRUE(raised && inFront);
+
+    // Where the hammer in front stands nearer the camera than the raised piece's tile or soldier behind it: the
+    // guide's camera draws the raised piece over it.
+    const engine::Camera* camera = engine::Camera::Main();
+    const Vec2 back{camera->WorldToScreen(raised->Owner()->Position())};
+    const Vec2 front{camera->WorldToScreen(inFront->Owner()->Position())};
+    std::vector<Vec2> overlaps;
+    for (float y = front.y; y < back.y; ++y)
+        for (float x = front.x - 40; x < front.x + 40; ++x) {
+            const Ray ray = camera->ScreenRay({x, y});
+            const auto behind = raised->DrawnOnRay(ray), before = inFront->DrawnOnRay(ray);
+            if (behind && before && !behind->onBadge && before->distance < behind->distance) overlaps.push_back({x, y});
+        }
+    ASSERT_THAT(overlaps, testing::SizeIs(testing::Gt(10)));
+    for (const Vec2 point : {overlaps.front(), overlaps[overlaps.size() / 2], overlaps.back()}) {
+        player_->Press(point);
+        EXPECT_EQ(PlayerDrapScene::Instance()->pickedCube.Get(), raised) << point.x << ", " << point.y;
+        player_->Release();
+        player_->Wait(1);
+    }
 }
 
 /// A player copies the hand: picks up the soldier where its swipe starts, and brings the soldier they see to where it
