@@ -109,18 +109,24 @@ void AddBlended(Batch& batch, const Model& model, const PlacedParts& parts, cons
     });
 }
 
-/// How far from the middle of its bounds at rest the renderer's faces may lie.
-float ReachInWorld(const ModelRenderer& renderer) {
-    const Bounds bounds = renderer.WorldBounds();
-    return glm::length(bounds.Size()) / 2 * (renderer.Owner()->GetComponentInParents<Animator>() ? kPoseReach : 1);
-}
+/// Where the renderer's faces may lie, in any pose of `animator`: a sphere around its bounds at rest.
+struct Reach {
+    Reach(const ModelRenderer& renderer, const Animator* animator) {
+        const Bounds bounds = renderer.WorldBounds();
+        center = bounds.Center();
+        radius = glm::length(bounds.Size()) / 2 * (animator ? kPoseReach : 1);
+    }
 
-/// Each part's matrix from model space to the world, in the pose of the nearest Animator.
-std::array<Mat4, Model::kMaxParts> PartsInWorld(const ModelRenderer& renderer, const Model& model) {
+    Vec3 center;
+    float radius;
+};
+
+/// Each part's matrix from model space to the world, in the pose of `animator`, if any.
+std::array<Mat4, Model::kMaxParts> PartsInWorld(const ModelRenderer& renderer, const Model& model,
+                                                const Animator* animator) {
     std::array<Mat4, Model::kMaxParts> pose;
     const std::size_t partCount = model.parts.size();
-    if (const Animator* animator = renderer.Owner()->GetComponentInParents<Animator>())
-        animator->Pose(model, std::span{pose}.first(partCount));
+    if (animator) animator->Pose(model, std::span{pose}.first(partCount));
     for (std::size_t i = 0; i < partCount; ++i) pose[i] = renderer.Owner()->WorldMatrix() * pose[i];
     return pose;
 }
@@ -141,12 +147,12 @@ Renderer::Pass ModelRenderer::GetPass() const {
 
 std::optional<float> ModelRenderer::DistanceAlongRay(const Ray& ray) const {
     if (!model_ || tint.a <= 0) return std::nullopt;
-    const Vec3 center = WorldBounds().Center();
-    const float along = glm::dot(center - ray.origin, ray.direction);
-    const float reach = ReachInWorld(*this);
-    if (LengthSquared(ray.At(along) - center) > reach * reach) return std::nullopt;
+    const Animator* animator = Owner()->GetComponentInParents<Animator>();
+    const Reach reach(*this, animator);
+    const float along = glm::dot(reach.center - ray.origin, ray.direction);
+    if (LengthSquared(ray.At(along) - reach.center) > reach.radius * reach.radius) return std::nullopt;
 
-    const std::array<Mat4, Model::kMaxParts> parts = PartsInWorld(*this, *model_);
+    const std::array<Mat4, Model::kMaxParts> parts = PartsInWorld(*this, *model_, animator);
     const auto place = [&](const ModelVertex& corner) { return Vec3{parts[corner.part] * Vec4{corner.position, 1}}; };
     std::optional<float> nearest;
     const std::vector<ModelVertex>& corners = model_->vertices;
@@ -160,9 +166,10 @@ std::optional<float> ModelRenderer::DistanceAlongRay(const Ray& ray) const {
 
 void ModelRenderer::Draw(Batch& batch) {
     if (!model_ || tint.a <= 0) return;
-    if (!batch.GetView().Sees(WorldBounds().Center(), ReachInWorld(*this))) return;
+    const Animator* animator = Owner()->GetComponentInParents<Animator>();
+    if (const Reach reach(*this, animator); !batch.GetView().Sees(reach.center, reach.radius)) return;
 
-    const std::array<Mat4, Model::kMaxParts> pose = PartsInWorld(*this, *model_);
+    const std::array<Mat4, Model::kMaxParts> pose = PartsInWorld(*this, *model_, animator);
     PlacedParts parts;
     for (std::size_t i = 0; i < model_->parts.size(); ++i) parts[i] = {pose[i], batch.GetView()};
 
