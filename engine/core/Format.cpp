@@ -9,28 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
-namespace {
-
-bool StartsACharacter(char byte) {
-    // The other bytes of a UTF-8 character are 10xxxxxx.
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-std::size_t CountCharacters(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, StartsACharacter));
-}
-
-/// The first byte after the first `count` characters.
-std::size_t SkipCharacters(std::string_view text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < text.size(); ++at)
-        if (StartsACharacter(text[at]) && seen++ == count) break;
-    return at;
-}
-
-}  // namespace
 
 std::string detail::FormatPattern(std::string_view pattern, fmt::format_args args) {
     try {
@@ -68,7 +49,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::string WrapLines(std::string_view text, std::size_t columns, std::string_view indent) {
-    const std::size_t indentWidth = CountCharacters(indent);
+    const auto indentWidth = static_cast<std::size_t>(Utf8::Length(indent));
     columns = std::max(columns, indentWidth + 1);
     std::vector<std::string> lines;
     for (const std::string& line : Split(text, '\n')) {
@@ -83,7 +64,7 @@ std::string WrapLines(std::string_view text, std::size_t columns, std::string_vi
         };
         for (std::string_view word : Split(line, ' ')) {
             if (word.empty() && justBroken) continue;
-            std::size_t length = CountCharacters(word);
+            auto length = static_cast<std::size_t>(Utf8::Length(word));
             if (!empty && width + 1 + length > columns) {
                 breakLine();
                 if (word.empty()) continue;
@@ -95,7 +76,7 @@ std::string WrapLines(std::string_view text, std::size_t columns, std::string_vi
             // Only a word longer than a line gets here.
             while (width + length > columns) {
                 const std::size_t room = columns - width;
-                const std::size_t cut = SkipCharacters(word, room);
+                const std::size_t cut = Utf8::Prefix(word, static_cast<int>(room)).size();
                 current += word.substr(0, cut);
                 word.remove_prefix(cut);
                 length -= room;

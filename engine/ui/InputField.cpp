@@ -1,9 +1,9 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RunState.h"
+#include "engine/core/Utf8.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/RasterQueue.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace engine::Fonts {
 namespace {

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/core/Format.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Batch.h"
 #include "engine/ui/text/Fonts.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace engine {
 namespace {
