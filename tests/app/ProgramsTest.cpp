@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -16,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/storage/Disk.h"
 #include "tests/app/Process.h"
+#include "tests/support/WaitUntil.h"
 
 namespace tests {
 namespace {
@@ -23,11 +23,8 @@ namespace {
 using engine::Format;
 using testing::HasSubstr;
 
-/// Gives a program that has just been started up to a minute to get there.
-template <typename Condition>
-void WaitUntil(Condition reached) {
-    for (int tries = 0; tries < 6000 && !reached(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds{10});
-}
+/// What a program that has just been started up gets to reach a state.
+constexpr std::chrono::minutes kStartPatience{1};
 
 /// A program that fails to start ends within this; one that starts instead runs until it is killed.
 constexpr std::chrono::seconds kFailedStartTime{20};
@@ -155,7 +152,7 @@ TEST(ProgramsTest, ASettingNestedFarTooDeepIsDroppedWithOneWarningAndTheRestIsKe
         settings, R"({"Language": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "Kept": 7})");
     Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
     // The game's own run anchors its clock there, after the content check's run has read the file.
-    WaitUntil([&] {
+    WaitUntil(kStartPatience, [&] {
         return game.HasEnded() ||
                engine::Disk().ReadFile(settings).value_or("").find("ClockBootDate") != std::string::npos;
     });
@@ -205,7 +202,7 @@ TEST(ProgramsTest, ASignalEndsTheGameProperly) {
         const TempDir saves;
         Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick {0} --save-dir '{1}'", ControlsScene(), saves.Path()));
         // The game takes its lock after it has begun to catch signals.
-        WaitUntil([&] { return !std::filesystem::is_empty(saves.Path()); });
+        WaitUntil(kStartPatience, [&] { return !std::filesystem::is_empty(saves.Path()); });
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Errors();
     }
@@ -215,7 +212,7 @@ TEST(ProgramsTest, TheQuietLogOfAndroidStillShowsWarningsButNoChatter) {
     const TempDir saves;
     Process game(Format("SDL_VIDEODRIVER=offscreen tarnwick --save-dir '{0}'", saves.Path()));
     // Nothing is served to the remote configuration's request here, which is worth a warning.
-    WaitUntil([&] { return game.Errors().find("warning: ") != std::string::npos; });
+    WaitUntil(kStartPatience, [&] { return game.Errors().find("warning: ") != std::string::npos; });
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_THAT(game.Errors(), HasSubstr("warning: "));

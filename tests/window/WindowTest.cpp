@@ -5,7 +5,6 @@
 #include <functional>
 #include <future>
 #include <regex>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "tests/app/Process.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/window/ShownCursor.h"
 
 namespace tests {
@@ -28,7 +28,6 @@ using namespace engine;
 
 constexpr float kPatienceSeconds = 30;
 constexpr std::chrono::seconds kPatience{static_cast<int>(kPatienceSeconds)};
-constexpr std::chrono::milliseconds kPollInterval{20};
 /// Enough for the loop to have seen what xdotool did, and for a pointer that shows or hides wrongly to do so.
 constexpr int kSettlingSteps = 20;
 /// Far longer than the pointer takes to follow, and well within the loop's patience: once the loop has ended, the
@@ -58,14 +57,6 @@ private:
         ++steps;
     }
 };
-
-template <class Condition>
-bool WaitUntil(std::chrono::milliseconds limit, Condition holds) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (; !holds(); std::this_thread::sleep_for(kPollInterval))
-        if (std::chrono::steady_clock::now() > deadline) return false;
-    return true;
-}
 
 struct Window {
     std::string id;
